@@ -1,0 +1,40 @@
+# Rotavo: `make play` builds and starts the game, `make test` builds and runs every test.
+# Both first install the distribution packages the build needs, when any is missing.
+
+PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
+            libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev \
+            fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+BUILD_DIR ?= build/release
+TEST_DIR ?= build/test
+BENCH_DIR ?= build/bench
+
+.PHONY: play test build bench deps clean format
+
+play: deps build
+	$(BUILD_DIR)/src/rotavo $(ARGS)
+
+build:
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTAVO_BUILD_TESTS=OFF \
+	      -DROTAVO_BUILD_BENCH=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target rotavo
+
+# Tests run with AddressSanitizer and UndefinedBehaviorSanitizer.
+test: deps
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DROTAVO_SANITIZE=ON -DROTAVO_BUILD_BENCH=OFF
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DROTAVO_BUILD_TESTS=OFF
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target rotavo_bench rotavo
+	$(BENCH_DIR)/bench/rotavo_bench
+
+deps:
+	@./tools/install-packages.sh $(PACKAGES)
+
+format:
+	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

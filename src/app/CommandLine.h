@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rotavo {
+
+// What the player or a tool asked for on the command line.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool validateContent = false;
+    bool headless = false;
+    std::optional<bool> fullscreen;  // --fullscreen / --windowed; unset keeps the saved choice
+    std::string scene;               // empty: the game's first scene
+    std::uint64_t seed = 1;
+    bool seedGiven = false;
+    int frames = 600;
+    std::string dataDir;
+
+    // On failure the error text says what was wrong; the program exits with code 2.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments,
+                                            std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace rotavo

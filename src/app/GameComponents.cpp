@@ -1,0 +1,16 @@
+#include "app/GameComponents.h"
+
+#include "app/sample/SampleBlinker.h"
+#include "app/sample/SampleSpinner.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace rotavo {
+
+using platform::ComponentRegistry;
+
+void RegisterComponents() {
+    ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
+    ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
+}
+
+}  // namespace rotavo

@@ -1,0 +1,24 @@
+#include "app/sample/SampleBlinker.h"
+
+namespace rotavo {
+
+using namespace platform;
+
+void SampleBlinker::Reflect(Fields& fields) {
+    fields.Field("target", target);
+    fields.Field("interval", interval);
+    fields.Field("blinks", blinks);
+    fields.Property("blinksDone", [this] { return blinksDone; });
+}
+
+void SampleBlinker::Start() { StartSequence(Blink()); }
+
+Sequence SampleBlinker::Blink() {
+    while (blinksDone < blinks) {
+        co_await WaitForSeconds{interval};
+        if (GameObject* object = target.Get()) object->SetActive(!object->ActiveSelf());
+        ++blinksDone;
+    }
+}
+
+}  // namespace rotavo

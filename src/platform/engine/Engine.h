@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/EngineModule.h"
+
+namespace rotavo::platform {
+
+struct EngineOptions {
+    bool headless = false;
+    // Frame time of headless runs: the clocks advance by this much each frame.
+    float headlessFrameTime = 1.f / 60.f;
+    std::uint64_t seed = 1;
+};
+
+// The main loop. One frame: input, pending scene load, Start of new components, physics steps
+// (FixedUpdate, world step), Update, sequences, LateUpdate, tweens, destructions, render, audio.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+    const EngineOptions& Options() const { return options_; }
+
+    void AddModule(std::unique_ptr<EngineModule> module);
+    template <class T>
+    T* GetModule() const {
+        for (const auto& m : modules_)
+            if (auto* found = dynamic_cast<T*>(m.get())) return found;
+        return nullptr;
+    }
+
+    // One frame of the given real duration (clamped by Time's maximum).
+    void RunFrame(float unscaledSeconds);
+    // Headless: frames of the fixed frame time.
+    void StepFrames(int count);
+    // Real-time loop: runs until Quit(), honouring the target frame rate.
+    void Run();
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // Focus lost (true) or regained (false): components hear OnApplicationPause once per change.
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return applicationPaused_; }
+
+    int FramesRun() const { return framesRun_; }
+
+private:
+    EngineOptions options_;
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+    double physicsAccumulator_ = 0.0;
+    bool quitRequested_ = false;
+    bool applicationPaused_ = false;
+    int framesRun_ = 0;
+};
+
+}  // namespace rotavo::platform

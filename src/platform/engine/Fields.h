@@ -1,0 +1,262 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+namespace rotavo::platform {
+
+class Component;
+class GameObject;
+class Fields;
+class Transform;
+
+// The kinds of value a reflected field can hold; the content loader and the tools switch on it.
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    Double,
+    String,
+    Vector2,
+    Vector3,
+    Color,
+    Enum,
+    Reference,  // an object or component in the same tree, by path
+    Asset,      // a template, sprite, sound... by asset name
+    List,
+    Record,     // a nested value with its own Reflect
+};
+
+// Run-time description of a field's C++ type: what the loader needs to read and write it
+// without knowing the type.
+struct FieldType {
+    FieldKind kind = FieldKind::Bool;
+    std::string_view typeName;
+
+    // Enum: stored as an int; names are optional (content may use either).
+    std::span<const std::string_view> enumNames;
+    int (*getInt)(const void* field) = nullptr;
+    void (*setInt)(void* field, int value) = nullptr;
+
+    // Reference: points the field at the object, or at its component of the field's type;
+    // false when the object has no such component.
+    bool (*assignReference)(void* field, GameObject* target) = nullptr;
+    GameObject* (*referencedObject)(const void* field) = nullptr;
+
+    // Asset: the name is a string inside the field; assetKind selects the checker.
+    std::string_view assetKind;
+    const std::string& (*assetName)(const void* field) = nullptr;
+    void (*setAssetName)(void* field, std::string name) = nullptr;
+
+    // List
+    const FieldType* element = nullptr;
+    size_t (*size)(const void* list) = nullptr;
+    void (*resize)(void* list, size_t count) = nullptr;
+    void* (*at)(void* list, size_t index) = nullptr;
+
+    // Record
+    void (*reflect)(void* record, Fields& fields) = nullptr;
+};
+
+struct FieldAccess {
+    void* address;
+    const FieldType* type;
+};
+
+// How a field gets its value: from content, or injected from the scene by its type.
+enum class FieldFlag { None, FindObject, LocalComponent };
+
+// A value read from a field or property, for bindings and tools.
+using FieldValue = std::variant<std::monostate, bool, int, float, double, std::string>;
+
+template <class T>
+struct FieldTraits;  // specialized below for every supported field type
+
+template <class T>
+const FieldType& FieldTypeOf() {
+    static const FieldType type = FieldTraits<T>::Describe();
+    return type;
+}
+
+// The visitor each component and record declares its fields to, once, in Reflect(Fields&).
+class Fields {
+public:
+    virtual ~Fields() = default;
+
+    template <class T>
+    void Field(std::string_view name, T& value, FieldFlag flag = FieldFlag::None) {
+        Visit(name, FieldAccess{&value, &FieldTypeOf<T>()}, flag);
+    }
+
+    // A read-only value computed on demand (bindings read these; content cannot set them).
+    template <class Getter>
+    void Property(std::string_view name, Getter&& getter) {
+        if (WantsProperty(name)) ReceiveProperty(name, FieldValue(getter()));
+    }
+
+protected:
+    virtual void Visit(std::string_view name, FieldAccess field, FieldFlag flag) = 0;
+    virtual bool WantsProperty(std::string_view /*name*/) { return false; }
+    virtual void ReceiveProperty(std::string_view /*name*/, FieldValue /*value*/) {}
+};
+
+// Optional enumerator names for content: specialize with ROTAVO_ENUM_NAMES.
+template <class E>
+struct EnumNames {
+    static constexpr std::array<std::string_view, 0> names{};
+};
+
+#define ROTAVO_ENUM_NAMES(Enum, ...)                                                   \
+    template <>                                                                        \
+    struct rotavo::platform::EnumNames<Enum> {                                         \
+        static constexpr std::array names = std::to_array<std::string_view>({__VA_ARGS__}); \
+    }
+
+// A template by asset path ("Oil Rig/Blockers/0/Crane"); loaded on first use.
+class Template;
+class TemplateRef {
+public:
+    TemplateRef() = default;
+    explicit TemplateRef(std::string path) : path_(std::move(path)) {}
+
+    const std::string& Path() const { return path_; }
+    void SetPath(std::string path);
+    bool IsSet() const { return !path_.empty(); }
+    // Null when unset or when the template cannot be loaded (the loader logs why).
+    const Template* Get() const;
+
+private:
+    std::string path_;
+    mutable const Template* cached_ = nullptr;
+};
+
+namespace detail {
+inline FieldType Make(FieldKind kind, std::string_view name) {
+    FieldType type;
+    type.kind = kind;
+    type.typeName = name;
+    return type;
+}
+}  // namespace detail
+
+template <>
+struct FieldTraits<bool> {
+    static FieldType Describe() { return detail::Make(FieldKind::Bool, "bool"); }
+};
+template <>
+struct FieldTraits<int> {
+    static FieldType Describe() { return detail::Make(FieldKind::Int, "integer"); }
+};
+template <>
+struct FieldTraits<float> {
+    static FieldType Describe() { return detail::Make(FieldKind::Float, "number"); }
+};
+template <>
+struct FieldTraits<double> {
+    static FieldType Describe() { return detail::Make(FieldKind::Double, "number"); }
+};
+template <>
+struct FieldTraits<std::string> {
+    static FieldType Describe() { return detail::Make(FieldKind::String, "string"); }
+};
+template <>
+struct FieldTraits<Vector2> {
+    static FieldType Describe() { return detail::Make(FieldKind::Vector2, "vector2"); }
+};
+template <>
+struct FieldTraits<Vector3> {
+    static FieldType Describe() { return detail::Make(FieldKind::Vector3, "vector3"); }
+};
+template <>
+struct FieldTraits<Color> {
+    static FieldType Describe() { return detail::Make(FieldKind::Color, "colour"); }
+};
+
+template <class E>
+    requires std::is_enum_v<E>
+struct FieldTraits<E> {
+    static FieldType Describe() {
+        FieldType type = detail::Make(FieldKind::Enum, "enumeration");
+        type.enumNames = EnumNames<E>::names;
+        type.getInt = [](const void* f) { return static_cast<int>(*static_cast<const E*>(f)); };
+        type.setInt = [](void* f, int v) { *static_cast<E*>(f) = static_cast<E>(v); };
+        return type;
+    }
+};
+
+// Finds what a Ref<T> field points at on a referenced object, and the object back.
+template <class T>
+T* ReferenceTargetOn(GameObject& object);
+template <class T>
+GameObject& OwnerOf(T& target);
+
+template <class T>
+struct FieldTraits<Ref<T>> {
+    static FieldType Describe() {
+        FieldType type = detail::Make(FieldKind::Reference, "reference");
+        type.assignReference = [](void* f, GameObject* target) {
+            auto& ref = *static_cast<Ref<T>*>(f);
+            if (!target) {
+                ref.Reset();
+                return true;
+            }
+            T* found = ReferenceTargetOn<T>(*target);
+            ref.Reset(found);
+            return found != nullptr;
+        };
+        type.referencedObject = [](const void* f) -> GameObject* {
+            T* target = static_cast<const Ref<T>*>(f)->Get();
+            return target ? &OwnerOf(*target) : nullptr;
+        };
+        return type;
+    }
+};
+
+template <>
+struct FieldTraits<TemplateRef> {
+    static FieldType Describe() {
+        FieldType type = detail::Make(FieldKind::Asset, "template");
+        type.assetKind = "template";
+        type.assetName = [](const void* f) -> const std::string& {
+            return static_cast<const TemplateRef*>(f)->Path();
+        };
+        type.setAssetName = [](void* f, std::string name) {
+            static_cast<TemplateRef*>(f)->SetPath(std::move(name));
+        };
+        return type;
+    }
+};
+
+template <class T>
+struct FieldTraits<std::vector<T>> {
+    static FieldType Describe() {
+        FieldType type = detail::Make(FieldKind::List, "list");
+        type.element = &FieldTypeOf<T>();
+        type.size = [](const void* l) { return static_cast<const std::vector<T>*>(l)->size(); };
+        type.resize = [](void* l, size_t n) { static_cast<std::vector<T>*>(l)->resize(n); };
+        type.at = [](void* l, size_t i) -> void* { return &(*static_cast<std::vector<T>*>(l))[i]; };
+        return type;
+    }
+};
+
+// Any plain struct with a Reflect(Fields&) member is a nested record.
+template <class T>
+    requires requires(T& t, Fields& f) { t.Reflect(f); } && (!std::is_base_of_v<Component, T>)
+struct FieldTraits<T> {
+    static FieldType Describe() {
+        FieldType type = detail::Make(FieldKind::Record, "record");
+        type.reflect = [](void* r, Fields& f) { static_cast<T*>(r)->Reflect(f); };
+        return type;
+    }
+};
+
+}  // namespace rotavo::platform

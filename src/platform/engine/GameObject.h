@@ -1,0 +1,168 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+
+namespace rotavo::platform {
+
+class Scene;
+
+// Where look-ups that walk a hierarchy also consider inactive objects.
+enum class Inactive { Exclude, Include };
+
+// A scene object: name, tag, layer, active flag, transform and the components it owns.
+class GameObject final : public Object {
+public:
+    static constexpr std::string_view UNTAGGED = "Untagged";
+
+    // New objects go to the active scene (or the given one) and are live at once.
+    static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
+    static GameObject& Create(Scene& scene, std::string name, Transform* parent = nullptr);
+
+    ~GameObject() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int Layer() const { return layer_; }
+    void SetLayer(int layer);
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    // Destruction was requested; it happens at the end of the frame.
+    bool IsBeingDestroyed() const { return destroyPending_; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene& scene() const { return *scene_; }
+
+    template <class T, class... Args>
+        requires std::is_base_of_v<Component, T>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        Attach(std::move(component));
+        return added;
+    }
+    Component& AddComponent(std::unique_ptr<Component> component);
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* found = dynamic_cast<T*>(c.get()); found && !c->destroyed_) return found;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) found.push_back(t);
+        return found;
+    }
+    // Depth first, this object first.
+    template <class T>
+    T* GetComponentInChildren(Inactive inactive = Inactive::Exclude) const {
+        T* result = nullptr;
+        VisitHierarchy(inactive, [&](const GameObject& go) {
+            result = go.GetComponent<T>();
+            return result == nullptr;
+        });
+        return result;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Exclude) const {
+        std::vector<T*> result;
+        VisitHierarchy(inactive, [&](const GameObject& go) {
+            for (T* t : go.GetComponents<T>()) result.push_back(t);
+            return true;
+        });
+        return result;
+    }
+    // This object first, then up the parents.
+    template <class T>
+    T* GetComponentInParent(Inactive inactive = Inactive::Exclude) const {
+        for (const Transform* t = &transform_; t; t = t->Parent()) {
+            const GameObject& go = t->gameObject();
+            if (inactive == Inactive::Exclude && !go.activeInHierarchy_) continue;
+            if (T* found = go.GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // Visits this object and its descendants depth first while the visitor returns true;
+    // skips inactive subtrees unless asked not to.
+    template <class Visitor>
+    bool VisitHierarchy(Inactive inactive, Visitor&& visit) const {
+        if (inactive == Inactive::Exclude && !activeInHierarchy_) return true;
+        if (!visit(*this)) return false;
+        for (const Transform* child : transform_.Children())
+            if (!child->gameObject().VisitHierarchy(inactive, visit)) return false;
+        return true;
+    }
+
+    // Engine side.
+    void NotifyParentChanged(Transform* oldParent);
+    void NotifyTransformScaled();
+    int RootIndex() const;
+
+private:
+    friend class Component;
+    friend class Scene;
+    friend class SceneBuilder;
+
+    GameObject(Scene& scene, std::string name);
+    void Attach(std::unique_ptr<Component> component);
+    void UpdateActiveInHierarchy();
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    void RefreshActivity();
+
+    std::string name_;
+    std::string tag_{UNTAGGED};
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool live_ = false;  // false while a loader is still filling the object in
+    bool destroyPending_ = false;
+    Scene* scene_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+template <class T>
+T* ReferenceTargetOn(GameObject& object) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+        return &object;
+    } else if constexpr (std::is_same_v<T, Transform>) {
+        return &object.transform();
+    } else {
+        return object.GetComponent<T>();
+    }
+}
+
+template <class T>
+GameObject& OwnerOf(T& target) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+        return target;
+    } else {
+        return target.gameObject();
+    }
+}
+
+}  // namespace rotavo::platform

@@ -1,0 +1,423 @@
+#include "platform/engine/SceneBuilder.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Assets.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Template.h"
+
+namespace rotavo::platform {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int MAX_TEMPLATE_NESTING = 16;
+
+std::string Child(const std::string& path, std::string_view key) {
+    return path + "/" + std::string(key);
+}
+std::string Child(const std::string& path, size_t index) {
+    return path + "/" + std::to_string(index);
+}
+
+const char* TypeOf(const json& value) {
+    switch (value.type()) {
+        case json::value_t::null: return "null";
+        case json::value_t::boolean: return "a boolean";
+        case json::value_t::number_integer:
+        case json::value_t::number_unsigned: return "an integer";
+        case json::value_t::number_float: return "a number";
+        case json::value_t::string: return "a string";
+        case json::value_t::array: return "an array";
+        case json::value_t::object: return "an object";
+        default: return "an unsupported value";
+    }
+}
+
+bool ReadFloats(const json& value, size_t minCount, size_t maxCount, float* out) {
+    if (!value.is_array() || value.size() < minCount || value.size() > maxCount) return false;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (!value[i].is_number()) return false;
+        out[i] = value[i].get<float>();
+    }
+    return true;
+}
+
+bool ReadHexColor(const std::string& text, Color& color) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+    float channels[4] = {1.f, 1.f, 1.f, 1.f};
+    for (size_t i = 0; i + 1 < text.size(); i += 2) {
+        unsigned value = 0;
+        for (size_t k = 1; k <= 2; ++k) {
+            char ch = text[i + k];
+            value *= 16;
+            if (ch >= '0' && ch <= '9') value += static_cast<unsigned>(ch - '0');
+            else if (ch >= 'a' && ch <= 'f') value += static_cast<unsigned>(ch - 'a' + 10);
+            else if (ch >= 'A' && ch <= 'F') value += static_cast<unsigned>(ch - 'A' + 10);
+            else return false;
+        }
+        channels[i / 2] = static_cast<float>(value) / 255.f;
+    }
+    color = {channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
+}  // namespace
+
+// Sets the visited fields from one JSON object and remembers which keys it used.
+class SceneBuilder::JsonFields final : public Fields {
+public:
+    JsonFields(SceneBuilder& builder, const json& node, const Location& at)
+        : builder_(builder), node_(node), at_(at) {}
+
+    std::vector<std::string> used;
+
+protected:
+    void Visit(std::string_view name, FieldAccess field, FieldFlag flag) override {
+        if (flag != FieldFlag::None) return;  // filled in from the scene, not from content
+        auto it = node_.find(std::string(name));
+        if (it == node_.end()) return;
+        used.emplace_back(name);
+        builder_.ApplyValue(field, *it, Location{at_.file, Child(at_.jsonPath, name), at_.scopeRoot});
+    }
+
+private:
+    SceneBuilder& builder_;
+    const json& node_;
+    const Location& at_;
+};
+
+SceneBuilder::SceneBuilder(Scene& scene, ContentReport& report) : scene_(scene), report_(report) {}
+
+void SceneBuilder::Error(const Location& at, std::string reason) {
+    report_.Add(at.file, at.jsonPath, std::move(reason));
+}
+
+void SceneBuilder::BuildScene(const json& document, const std::string& file) {
+    Location at{file, "", nullptr};
+    if (!document.is_object()) {
+        Error(at, "expected an object with \"objects\"");
+        return;
+    }
+    for (const auto& [key, value] : document.items())
+        if (key != "objects") Error(Location{file, Child("", key), nullptr}, "unknown key \"" + key + "\"");
+    auto objects = document.find("objects");
+    if (objects == document.end() || !objects->is_array()) {
+        Error(Location{file, "/objects", nullptr}, "expected an array of objects");
+        return;
+    }
+    for (size_t i = 0; i < objects->size(); ++i) {
+        Location objectAt{file, Child("/objects", i), nullptr};
+        if (GameObject* root = BuildObject((*objects)[i], nullptr, objectAt, false, 0))
+            roots_.push_back(root);
+    }
+}
+
+GameObject* SceneBuilder::BuildTemplate(const Template& source, Transform* parent) {
+    Location at{source.File(), "", nullptr};
+    GameObject* root = BuildObject(source.Root(), parent, at, true, 0);
+    if (root) roots_.push_back(root);
+    return root;
+}
+
+GameObject* SceneBuilder::BuildObject(const json& node, Transform* parent, const Location& at,
+                                      bool startsScope, int depth) {
+    if (!node.is_object()) {
+        Error(at, std::string("expected an object, found ") + TypeOf(node));
+        return nullptr;
+    }
+    if (node.contains("template")) return BuildInstance(node, parent, at, depth);
+
+    std::string name = "GameObject";
+    if (auto it = node.find("name"); it != node.end()) {
+        if (it->is_string()) name = it->get<std::string>();
+        else Error(Location{at.file, Child(at.jsonPath, "name"), at.scopeRoot}, "expected a string");
+    } else if (startsScope && at.jsonPath.empty()) {
+        name = "";  // a template root without a name takes the template's name (set by caller)
+    }
+    GameObject& object = scene_.NewObject(std::move(name));
+    if (parent) object.transform().SetParent(parent, false);
+    Location here{at.file, at.jsonPath, startsScope ? &object : at.scopeRoot};
+
+    ApplyObjectSettings(object, node, here, false);
+    if (auto it = node.find("components"); it != node.end())
+        BuildComponents(object, *it, Location{at.file, Child(at.jsonPath, "components"), here.scopeRoot});
+    if (auto it = node.find("children"); it != node.end()) {
+        Location childrenAt{at.file, Child(at.jsonPath, "children"), here.scopeRoot};
+        if (!it->is_array()) {
+            Error(childrenAt, "expected an array of objects");
+        } else {
+            for (size_t i = 0; i < it->size(); ++i)
+                BuildObject((*it)[i], &object.transform(),
+                            Location{at.file, Child(childrenAt.jsonPath, i), here.scopeRoot}, false, depth);
+        }
+    }
+    return &object;
+}
+
+GameObject* SceneBuilder::BuildInstance(const json& node, Transform* parent, const Location& at,
+                                        int depth) {
+    const json& path = node["template"];
+    Location pathAt{at.file, Child(at.jsonPath, "template"), at.scopeRoot};
+    if (!path.is_string()) {
+        Error(pathAt, "expected a template asset path");
+        return nullptr;
+    }
+    if (depth >= MAX_TEMPLATE_NESTING) {
+        Error(pathAt, "templates nested more than 16 deep (does a template contain itself?)");
+        return nullptr;
+    }
+    const std::string assetPath = path.get<std::string>();
+    if (!Templates::Exists(assetPath)) {
+        Error(pathAt, "no template \"" + assetPath + "\"");
+        return nullptr;
+    }
+    const Template* source = Templates::Load(assetPath, &report_);
+    if (!source) return nullptr;
+    GameObject* instance = BuildObject(source->Root(), parent, Location{source->File(), "", nullptr},
+                                       true, depth + 1);
+    if (!instance) return nullptr;
+    if (instance->Name().empty()) instance->SetName(source->Name());
+    ApplyObjectSettings(*instance, node, at, true);
+    return instance;
+}
+
+void SceneBuilder::ApplyObjectSettings(GameObject& object, const json& node, const Location& at,
+                                       bool instance) {
+    for (const auto& [key, value] : node.items()) {
+        Location keyAt{at.file, Child(at.jsonPath, key), at.scopeRoot};
+        if (key == "name") {
+            if (instance && value.is_string()) object.SetName(value.get<std::string>());
+        } else if (key == "tag") {
+            if (value.is_string()) object.SetTag(value.get<std::string>());
+            else Error(keyAt, "expected a string");
+        } else if (key == "layer") {
+            int layer = value.is_string() ? Layers::NameToLayer(value.get<std::string>())
+                        : value.is_number_integer() ? value.get<int>()
+                                                    : -1;
+            if (layer < 0 || layer >= Layers::COUNT) Error(keyAt, "unknown layer " + value.dump());
+            else object.SetLayer(layer);
+        } else if (key == "active") {
+            if (value.is_boolean()) object.SetActive(value.get<bool>());
+            else Error(keyAt, std::string("expected a boolean, found ") + TypeOf(value));
+        } else if (key == "transform") {
+            ApplyTransform(object, value, keyAt);
+        } else if (key == "template") {
+            if (!instance) Error(keyAt, "unexpected template");
+        } else if ((key == "components" || key == "children") && !instance) {
+            // built by the caller
+        } else {
+            Error(keyAt, "unknown key \"" + key + "\"");
+        }
+    }
+}
+
+void SceneBuilder::ApplyTransform(GameObject& object, const json& node, const Location& at) {
+    if (!node.is_object()) {
+        Error(at, std::string("expected an object, found ") + TypeOf(node));
+        return;
+    }
+    Transform& t = object.transform();
+    for (const auto& [key, value] : node.items()) {
+        Location keyAt{at.file, Child(at.jsonPath, key), at.scopeRoot};
+        float v[3] = {0.f, 0.f, 0.f};
+        if (key == "position") {
+            if (ReadFloats(value, 2, 3, v)) t.SetLocalPosition({v[0], v[1], v[2]});
+            else Error(keyAt, "expected [x, y] or [x, y, z]");
+        } else if (key == "rotation") {
+            if (value.is_number()) t.SetLocalRotation(value.get<float>());
+            else Error(keyAt, "expected degrees as a number");
+        } else if (key == "scale") {
+            v[2] = 1.f;
+            if (value.is_number()) t.SetLocalScale({value.get<float>(), value.get<float>(), 1.f});
+            else if (ReadFloats(value, 2, 3, v)) t.SetLocalScale({v[0], v[1], v[2]});
+            else Error(keyAt, "expected a number, [x, y] or [x, y, z]");
+        } else {
+            Error(keyAt, "unknown key \"" + key + "\"");
+        }
+    }
+}
+
+void SceneBuilder::BuildComponents(GameObject& object, const json& list, const Location& at) {
+    if (!list.is_array()) {
+        Error(at, "expected an array of components");
+        return;
+    }
+    static const std::vector<std::string> COMPONENT_KEYS{"type", "enabled"};
+    for (size_t i = 0; i < list.size(); ++i) {
+        Location itemAt{at.file, Child(at.jsonPath, i), at.scopeRoot};
+        const json& node = list[i];
+        if (!node.is_object() || !node.contains("type") || !node["type"].is_string()) {
+            Error(itemAt, "expected an object with a \"type\"");
+            continue;
+        }
+        std::string kind = node["type"].get<std::string>();
+        std::unique_ptr<Component> component = ComponentRegistry::Create(kind);
+        if (!component) {
+            Error(Location{at.file, Child(itemAt.jsonPath, "type"), at.scopeRoot},
+                  "unknown component kind \"" + kind + "\"");
+            continue;
+        }
+        if (auto enabled = node.find("enabled"); enabled != node.end()) {
+            if (enabled->is_boolean()) component->SetEnabled(enabled->get<bool>());
+            else Error(Location{at.file, Child(itemAt.jsonPath, "enabled"), at.scopeRoot}, "expected a boolean");
+        }
+        Component& added = object.AddComponent(std::move(component));
+        ApplyRecord(&added, [](void* c, Fields& f) { static_cast<Component*>(c)->Reflect(f); }, node,
+                    itemAt, COMPONENT_KEYS);
+    }
+}
+
+void SceneBuilder::ApplyRecord(void* record, void (*reflect)(void*, Fields&), const json& value,
+                               const Location& at, const std::vector<std::string>& allowedExtra) {
+    if (!value.is_object()) {
+        Error(at, std::string("expected an object, found ") + TypeOf(value));
+        return;
+    }
+    JsonFields fields(*this, value, at);
+    reflect(record, fields);
+    if (fields.used.size() + allowedExtra.size() >= value.size()) {
+        // Cheap check first; the exact one below only runs when something is left over.
+        size_t extras = 0;
+        for (const auto& key : allowedExtra) extras += value.contains(key) ? 1 : 0;
+        if (fields.used.size() + extras == value.size()) return;
+    }
+    for (const auto& [key, item] : value.items()) {
+        bool known = std::find(fields.used.begin(), fields.used.end(), key) != fields.used.end() ||
+                     std::find(allowedExtra.begin(), allowedExtra.end(), key) != allowedExtra.end();
+        if (!known) Error(Location{at.file, Child(at.jsonPath, key), at.scopeRoot}, "unknown field \"" + key + "\"");
+    }
+}
+
+void SceneBuilder::ApplyValue(FieldAccess field, const json& value, const Location& at) {
+    const FieldType& type = *field.type;
+    auto wrong = [&](std::string_view expected) {
+        Error(at, "expected " + std::string(expected) + ", found " + TypeOf(value));
+    };
+    float v[4] = {0.f, 0.f, 0.f, 1.f};
+    switch (type.kind) {
+        case FieldKind::Bool:
+            if (value.is_boolean()) *static_cast<bool*>(field.address) = value.get<bool>();
+            else wrong("a boolean");
+            break;
+        case FieldKind::Int:
+            if (value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
+                value.get<long long>() <= std::numeric_limits<int>::max())
+                *static_cast<int*>(field.address) = value.get<int>();
+            else wrong("an integer");
+            break;
+        case FieldKind::Float:
+            if (value.is_number()) *static_cast<float*>(field.address) = value.get<float>();
+            else wrong("a number");
+            break;
+        case FieldKind::Double:
+            if (value.is_number()) *static_cast<double*>(field.address) = value.get<double>();
+            else wrong("a number");
+            break;
+        case FieldKind::String:
+            if (value.is_string()) *static_cast<std::string*>(field.address) = value.get<std::string>();
+            else wrong("a string");
+            break;
+        case FieldKind::Vector2:
+            if (ReadFloats(value, 2, 2, v)) *static_cast<Vector2*>(field.address) = {v[0], v[1]};
+            else wrong("[x, y]");
+            break;
+        case FieldKind::Vector3:
+            v[2] = 0.f;
+            if (ReadFloats(value, 2, 3, v)) *static_cast<Vector3*>(field.address) = {v[0], v[1], v[2]};
+            else wrong("[x, y] or [x, y, z]");
+            break;
+        case FieldKind::Color: {
+            Color color;
+            if (ReadFloats(value, 3, 4, v)) *static_cast<Color*>(field.address) = {v[0], v[1], v[2], v[3]};
+            else if (value.is_string() && ReadHexColor(value.get<std::string>(), color))
+                *static_cast<Color*>(field.address) = color;
+            else wrong("[r, g, b], [r, g, b, a] or \"#rrggbb\"");
+            break;
+        }
+        case FieldKind::Enum:
+            if (value.is_number_integer()) {
+                type.setInt(field.address, value.get<int>());
+            } else if (value.is_string()) {
+                auto name = value.get<std::string>();
+                auto it = std::find(type.enumNames.begin(), type.enumNames.end(), name);
+                if (it == type.enumNames.end()) Error(at, "unknown value \"" + name + "\"");
+                else type.setInt(field.address, static_cast<int>(it - type.enumNames.begin()));
+            } else {
+                wrong("an enumeration value");
+            }
+            break;
+        case FieldKind::Reference:
+            if (value.is_null()) type.assignReference(field.address, nullptr);
+            else if (value.is_string())
+                references_.push_back({field, value.get<std::string>(), at.scopeRoot, at.file, at.jsonPath});
+            else wrong("an object path or null");
+            break;
+        case FieldKind::Asset:
+            if (value.is_null()) {
+                type.setAssetName(field.address, "");
+            } else if (value.is_string()) {
+                auto name = value.get<std::string>();
+                if (Assets::Exists(type.assetKind, name) == false)
+                    Error(at, "no " + std::string(type.assetKind) + " \"" + name + "\"");
+                type.setAssetName(field.address, std::move(name));
+            } else {
+                wrong("an asset name or null");
+            }
+            break;
+        case FieldKind::List:
+            if (!value.is_array()) {
+                wrong("an array");
+                break;
+            }
+            type.resize(field.address, value.size());
+            for (size_t i = 0; i < value.size(); ++i)
+                ApplyValue(FieldAccess{type.at(field.address, i), type.element}, value[i],
+                           Location{at.file, Child(at.jsonPath, i), at.scopeRoot});
+            break;
+        case FieldKind::Record: ApplyRecord(field.address, type.reflect, value, at, {}); break;
+    }
+}
+
+void SceneBuilder::Finish(bool awaken) {
+    for (const Reference& ref : references_) {
+        GameObject* target = nullptr;
+        if (ref.scopeRoot) {
+            target = ref.path.empty() || ref.path == "." ? ref.scopeRoot
+                     : ref.scopeRoot->transform().Find(ref.path)
+                         ? &ref.scopeRoot->transform().Find(ref.path)->gameObject()
+                         : nullptr;
+        } else {
+            target = scene_.Find(ref.path);
+        }
+        Location at{ref.file, ref.jsonPath, ref.scopeRoot};
+        if (!target) Error(at, "no object at \"" + ref.path + "\"");
+        else if (!ref.field.type->assignReference(ref.field.address, target))
+            Error(at, "the object \"" + ref.path + "\" has no component of the referenced kind");
+    }
+    references_.clear();
+    if (!awaken) return;
+    std::vector<GameObject*> roots = std::move(roots_);
+    roots_.clear();
+    for (GameObject* root : roots) {
+        root->VisitHierarchy(Inactive::Include, [](const GameObject& visited) {
+            auto& go = const_cast<GameObject&>(visited);
+            Transform* parent = go.transform().Parent();
+            go.activeInHierarchy_ =
+                go.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+            go.live_ = true;
+            if (!go.activeInHierarchy_) return true;
+            for (size_t i = 0; i < go.components_.size(); ++i) go.ActivateComponent(*go.components_[i]);
+            return true;
+        });
+    }
+}
+
+}  // namespace rotavo::platform

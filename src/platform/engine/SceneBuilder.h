@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/engine/ContentReport.h"
+#include "platform/engine/Fields.h"
+
+namespace rotavo::platform {
+
+class GameObject;
+class Scene;
+class Template;
+class Transform;
+
+// Turns JSON object trees (scenes, templates) into objects. Objects are built first and brought
+// to life together in Finish(), after every reference in the tree has been resolved, so Awake
+// sees a complete tree.
+class SceneBuilder {
+public:
+    SceneBuilder(Scene& scene, ContentReport& report);
+
+    void BuildScene(const nlohmann::json& document, const std::string& file);
+    GameObject* BuildTemplate(const Template& source, Transform* parent);
+
+    // Resolves references; then, when awaken is set, runs Awake/OnEnable in tree order.
+    void Finish(bool awaken = true);
+
+private:
+    struct Reference {
+        FieldAccess field;
+        std::string path;
+        GameObject* scopeRoot;  // null: paths start at the scene's root objects
+        std::string file;
+        std::string jsonPath;
+    };
+    struct Location {
+        const std::string& file;
+        std::string jsonPath;
+        GameObject* scopeRoot;
+    };
+    class JsonFields;
+
+    GameObject* BuildObject(const nlohmann::json& node, Transform* parent, const Location& at,
+                            bool startsScope, int depth);
+    GameObject* BuildInstance(const nlohmann::json& node, Transform* parent, const Location& at,
+                              int depth);
+    void ApplyObjectSettings(GameObject& object, const nlohmann::json& node, const Location& at,
+                             bool instance);
+    void ApplyTransform(GameObject& object, const nlohmann::json& node, const Location& at);
+    void BuildComponents(GameObject& object, const nlohmann::json& list, const Location& at);
+    void ApplyValue(FieldAccess field, const nlohmann::json& value, const Location& at);
+    void ApplyRecord(void* record, void (*reflect)(void*, Fields&), const nlohmann::json& value,
+                     const Location& at, const std::vector<std::string>& allowedExtra);
+    void Error(const Location& at, std::string reason);
+
+    Scene& scene_;
+    ContentReport& report_;
+    std::vector<GameObject*> roots_;
+    std::vector<Reference> references_;
+};
+
+}  // namespace rotavo::platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rotavo::platform {
+
+// Whole-file reads and crash-safe whole-file writes. Every operation reports failure through its
+// result (and, when asked, an error text naming the file and the reason); none throws.
+class FileSystem {
+public:
+    // The whole file, byte for byte; nothing when it cannot be read.
+    static std::optional<std::string> ReadAll(const std::filesystem::path& file,
+                                              std::string* error = nullptr);
+
+    // Writes a temporary file beside `file`, flushes it to the disk and renames it into place:
+    // readers see either the old file or the new one, never a half-written one.
+    static bool WriteAll(const std::filesystem::path& file, std::string_view bytes,
+                         std::string* error = nullptr);
+
+    // The two steps of WriteAll. WriteTemporary leaves `file` untouched and returns the
+    // temporary's path; CommitTemporary renames it over `file`.
+    static std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& file,
+                                                               std::string_view bytes,
+                                                               std::string* error = nullptr);
+    static bool CommitTemporary(const std::filesystem::path& temporary,
+                                const std::filesystem::path& file, std::string* error = nullptr);
+
+    static bool Exists(const std::filesystem::path& path);
+
+    // True when the file is gone afterwards (also when it was never there).
+    static bool Remove(const std::filesystem::path& file, std::string* error = nullptr);
+
+    // Regular files directly in `folder` whose extension is `extension` (".json" or "json"; empty
+    // for all), sorted by name. A missing folder gives an empty list and an error.
+    static std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
+                                                        std::string_view extension = {},
+                                                        std::string* error = nullptr);
+};
+
+}  // namespace rotavo::platform

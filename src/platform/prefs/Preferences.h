@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rotavo::platform {
+
+// The key-value preference store: small settings and counters kept in "preferences.json" in the
+// data folder. Loaded on first use; changes stay in memory until Save(). Each key holds one typed
+// value, and reading it as another type gives the default, as if it were absent.
+class Preferences {
+public:
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.f);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes the whole store to its file; false (with a warning) when that fails.
+    static bool Save();
+    // Forgets what is in memory; the next use reads the file again (after a change of the data
+    // folder, or to look at what a restart would see).
+    static void Reload();
+
+    static constexpr const char* FILE_NAME = "preferences.json";
+};
+
+}  // namespace rotavo::platform

@@ -1,0 +1,96 @@
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/TempFolder.h"
+
+namespace rotavo::test {
+namespace {
+
+struct GameRun {
+    int exitCode;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the game's executable with a private data folder and captures what it prints.
+GameRun RunGame(const std::string& arguments, const std::string& environment = "") {
+    TempFolder data;
+    std::string command = environment + " " + ROTAVO_EXECUTABLE + " --data-dir '" +
+                          data.Path().string() + "' " + arguments + " 2>&1";
+    GameRun run{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    size_t count;
+    while ((count = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), count);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+nlohmann::json LastJsonLine(const std::string& output) {
+    size_t start = output.rfind("\n{");
+    start = start == std::string::npos ? output.find('{') : start + 1;
+    if (start == std::string::npos) return {};
+    return nlohmann::json::parse(output.substr(start, output.find('\n', start) - start), nullptr, false);
+}
+
+TEST(CommandLineTest, HeadlessRunPrintsItsSummary) {
+    GameRun run = RunGame("--headless --scene sample --frames 120 --seed 1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    nlohmann::json summary = LastJsonLine(run.output);
+    ASSERT_TRUE(summary.is_object()) << run.output;
+    EXPECT_EQ(summary["scene"], "sample");
+    EXPECT_EQ(summary["frames"], 120);
+    EXPECT_NEAR(summary["simSeconds"].get<double>(), 2.0, 1e-3);
+    EXPECT_GT(summary["objects"].get<int>(), 0);
+}
+
+TEST(CommandLineTest, MistakesExitWithCodeTwoAndSayWhatWasWrong) {
+    struct Case {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"--headless --scene smaple", "no scene named \"smaple\""},
+        {"--bogus", "unknown option \"--bogus\""},
+        {"--frames", "--frames needs a value"},
+        {"--seed abc", "--seed expects"},
+        {"--headless --scene ../scenes/sample", "no scene named"},
+    };
+    for (const Case& c : cases) {
+        GameRun run = RunGame(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << ": " << run.output;
+    }
+}
+
+TEST(CommandLineTest, ValidateContentPassesOnTheGameAndNamesEveryProblemInBrokenContent) {
+    GameRun good = RunGame("--validate-content");
+    EXPECT_EQ(good.exitCode, 0) << good.output;
+
+    GameRun bad = RunGame("--validate-content",
+                      std::string("ROTAVO_CONTENT_DIR='") + ROTAVO_TEST_FIXTURES + "/broken-content'");
+    EXPECT_EQ(bad.exitCode, 1) << bad.output;
+    EXPECT_NE(bad.output.find("content/scenes/broken.json: /objects/1/components/0/degreesPerSecnd: unknown field"),
+              std::string::npos)
+        << bad.output;
+    EXPECT_NE(bad.output.find("content/templates/Props/Bad.json: /components/0/degreesPerSecond: expected a number"),
+              std::string::npos)
+        << bad.output;
+}
+
+TEST(CommandLineTest, VersionAndHelp) {
+    GameRun version = RunGame("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output.rfind("rotavo ", 0), 0u) << version.output;
+    GameRun help = RunGame("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--headless"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rotavo::test

@@ -1,0 +1,237 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ContentValidator.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Template.h"
+#include "platform/files/ContentFolder.h"
+#include "support/ContentSandbox.h"
+#include "support/EngineTest.h"
+
+enum class Mood { CALM, ANGRY };
+ROTAVO_ENUM_NAMES(Mood, "CALM", "ANGRY");
+
+namespace rotavo::test {
+namespace {
+
+using namespace platform;
+
+struct Entry {
+    TemplateRef item;
+    float weight = 0.f;
+    void Reflect(Fields& fields) {
+        fields.Field("item", item);
+        fields.Field("weight", weight);
+    }
+};
+
+class Everything : public Component {
+public:
+    bool flag = false;
+    int count = 0;
+    float speed = 0.f;
+    std::string text;
+    Vector2 size;
+    Vector3 offset;
+    Color tint;
+    Mood mood = Mood::CALM;
+    Ref<GameObject> other;
+    Ref<Everything> peer;
+    Ref<Transform> anchor;
+    TemplateRef spawn;
+    std::vector<float> heights;
+    std::vector<Entry> entries;
+    Ref<Everything> injected;
+
+    void Reflect(Fields& fields) override {
+        fields.Field("flag", flag);
+        fields.Field("count", count);
+        fields.Field("speed", speed);
+        fields.Field("text", text);
+        fields.Field("size", size);
+        fields.Field("offset", offset);
+        fields.Field("tint", tint);
+        fields.Field("mood", mood);
+        fields.Field("other", other);
+        fields.Field("peer", peer);
+        fields.Field("anchor", anchor);
+        fields.Field("spawn", spawn);
+        fields.Field("heights", heights);
+        fields.Field("entries", entries);
+        fields.Field("injected", injected, FieldFlag::FindObject);
+    }
+};
+
+class ContentLoadingTest : public EngineTest {
+protected:
+    ContentLoadingTest() {
+        ComponentRegistry::Register<Everything>("Everything");
+        content.Write("templates/Props/Box.json", R"({"name": "Box", "children": [{"name": "Lid"}],
+            "components": [{"type": "Everything", "anchor": "Lid", "other": ""}]})");
+        content.Write("templates/Props/Anvil.json", R"({"components": []})");
+    }
+    ContentReport ValidateScene(std::string_view objectsJson) {
+        content.Write("scenes/check.json",
+                      std::string(R"({"objects": )") + std::string(objectsJson) + "}");
+        ContentReport report;
+        SceneManager::Validate("check", report);
+        return report;
+    }
+    ContentSandbox content;
+};
+
+TEST_F(ContentLoadingTest, EveryFieldKindLoadsFromJson) {
+    content.Write("scenes/all.json", R"({"objects": [
+        {"name": "Target", "tag": "Ukko", "layer": "Water", "transform": {"position": [1, 2, 3], "rotation": 30, "scale": [2, -1]},
+         "components": [{"type": "Everything", "flag": true, "count": -4, "speed": 2.5, "text": "hi",
+            "size": [1, 2], "offset": [3, 4], "tint": "#ff000080", "mood": "ANGRY",
+            "other": "Target/Child", "peer": "Target", "anchor": "Target/Child", "spawn": "Props/Anvil",
+            "heights": [0.5, 1.5], "entries": [{"item": "Props/Box", "weight": 3}, {"item": null}]}],
+         "children": [{"name": "Child"}]}
+    ]})");
+    ASSERT_TRUE(SceneManager::LoadNow("all"));
+    GameObject* target = SceneManager::Find("Target");
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->Tag(), "Ukko");
+    EXPECT_EQ(target->Layer(), 4);
+    EXPECT_EQ(target->transform().LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_FLOAT_EQ(target->transform().LocalRotation(), 30.f);
+    EXPECT_EQ(target->transform().LocalScale(), Vector3(2, -1, 1));
+
+    auto* e = target->GetComponent<Everything>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->flag);
+    EXPECT_EQ(e->count, -4);
+    EXPECT_FLOAT_EQ(e->speed, 2.5f);
+    EXPECT_EQ(e->text, "hi");
+    EXPECT_EQ(e->size, Vector2(1, 2));
+    EXPECT_EQ(e->offset, Vector3(3, 4, 0));
+    EXPECT_FLOAT_EQ(e->tint.r, 1.f);
+    EXPECT_NEAR(e->tint.a, 0.5f, 0.01f);
+    EXPECT_EQ(e->mood, Mood::ANGRY);
+    EXPECT_EQ(e->other.Get(), SceneManager::Find("Target/Child"));
+    EXPECT_EQ(e->peer.Get(), e);
+    EXPECT_EQ(e->anchor.Get(), &SceneManager::Find("Target/Child")->transform());
+    ASSERT_NE(e->spawn.Get(), nullptr);
+    EXPECT_EQ(e->spawn.Get()->Name(), "Anvil");
+    EXPECT_EQ(e->heights, (std::vector<float>{0.5f, 1.5f}));
+    ASSERT_EQ(e->entries.size(), 2u);
+    EXPECT_EQ(e->entries[0].item.Path(), "Props/Box");
+    EXPECT_FLOAT_EQ(e->entries[0].weight, 3.f);
+    EXPECT_FALSE(e->entries[1].item.IsSet());
+}
+
+struct BrokenCase {
+    const char* what;
+    const char* objects;
+    const char* jsonPath;
+    const char* reason;
+};
+
+class BrokenContentTest : public ContentLoadingTest,
+                          public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenContentTest, NamesTheFileThePathAndTheReason) {
+    const BrokenCase& c = GetParam();
+    ContentReport report = ValidateScene(c.objects);
+    ASSERT_EQ(report.Errors().size(), 1u) << c.what;
+    const ContentError& error = report.Errors()[0];
+    EXPECT_EQ(error.file, "content/scenes/check.json");
+    EXPECT_EQ(error.jsonPath, c.jsonPath) << c.what;
+    EXPECT_NE(error.reason.find(c.reason), std::string::npos) << c.what << ": " << error.reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenContentTest,
+    ::testing::Values(
+        BrokenCase{"unknown kind", R"([{"components": [{"type": "Nope"}]}])",
+                   "/objects/0/components/0/type", "unknown component kind \"Nope\""},
+        BrokenCase{"unknown field", R"([{"components": [{"type": "Everything", "sped": 1}]}])",
+                   "/objects/0/components/0/sped", "unknown field \"sped\""},
+        BrokenCase{"injected fields are not content",
+                   R"([{"components": [{"type": "Everything", "injected": "A"}]}])",
+                   "/objects/0/components/0/injected", "unknown field"},
+        BrokenCase{"wrong type",
+                   R"([{"children": [{"components": [{"type": "Everything", "speed": "fast"}]}]}])",
+                   "/objects/0/children/0/components/0/speed", "expected a number, found a string"},
+        BrokenCase{"fraction for an integer",
+                   R"([{"components": [{"type": "Everything", "count": 1.5}]}])",
+                   "/objects/0/components/0/count", "expected an integer"},
+        BrokenCase{"list element",
+                   R"([{"components": [{"type": "Everything", "heights": [1, true]}]}])",
+                   "/objects/0/components/0/heights/1", "expected a number"},
+        BrokenCase{"record field",
+                   R"([{"components": [{"type": "Everything", "entries": [{"wieght": 1}]}]}])",
+                   "/objects/0/components/0/entries/0/wieght", "unknown field"},
+        BrokenCase{"dangling reference",
+                   R"([{"components": [{"type": "Everything", "other": "Ghost/Arm"}]}])",
+                   "/objects/0/components/0/other", "no object at \"Ghost/Arm\""},
+        BrokenCase{"reference without the component",
+                   R"([{"name": "A"}, {"components": [{"type": "Everything", "peer": "A"}]}])",
+                   "/objects/1/components/0/peer", "has no component"},
+        BrokenCase{"enum name", R"([{"components": [{"type": "Everything", "mood": "HAPPY"}]}])",
+                   "/objects/0/components/0/mood", "unknown value \"HAPPY\""},
+        BrokenCase{"missing template field",
+                   R"([{"components": [{"type": "Everything", "spawn": "Props/Nothing"}]}])",
+                   "/objects/0/components/0/spawn", "no template \"Props/Nothing\""},
+        BrokenCase{"missing template instance", R"([{"template": "Props/Nothing"}])",
+                   "/objects/0/template", "no template"},
+        BrokenCase{"layer", R"([{"layer": "Lava"}])", "/objects/0/layer", "unknown layer"},
+        BrokenCase{"object key", R"([{"nmae": "A"}])", "/objects/0/nmae", "unknown key"}));
+
+TEST_F(ContentLoadingTest, SyntaxErrorsGiveTheLineAndColumn) {
+    content.Write("scenes/typo.json", "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}");
+    ContentReport report;
+    SceneManager::Validate("typo", report);
+    ASSERT_EQ(report.Errors().size(), 1u);
+    EXPECT_EQ(report.Errors()[0].file, "content/scenes/typo.json");
+    EXPECT_NE(report.Errors()[0].reason.find("line 3"), std::string::npos)
+        << report.Errors()[0].reason;
+}
+
+TEST_F(ContentLoadingTest, TemplateReferencesResolveInsideEachInstance) {
+    const Template* box = Templates::Load("Props/Box");
+    ASSERT_NE(box, nullptr);
+    GameObject& holder = GameObject::Create("Holder");
+    holder.transform().SetPosition({10, 0, 0});
+    GameObject* first = Templates::Instantiate(*box, {1, 2, 0}, 90.f, &holder.transform());
+    GameObject* second = Templates::Instantiate(*box);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->Name(), "Box");
+    EXPECT_EQ(first->transform().Parent(), &holder.transform());
+    EXPECT_NEAR(first->transform().Position().x, 1.f, 1e-5f);
+    EXPECT_NEAR(first->transform().Rotation(), 90.f, 1e-4f);
+    EXPECT_EQ(first->GetComponent<Everything>()->anchor.Get(), first->transform().Find("Lid"));
+    EXPECT_EQ(second->GetComponent<Everything>()->anchor.Get(), second->transform().Find("Lid"));
+    EXPECT_EQ(first->GetComponent<Everything>()->other.Get(), first);  // "" is the instance root
+}
+
+TEST_F(ContentLoadingTest, AFolderLoadsInNameOrder) {
+    auto all = Templates::LoadAll("Props");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->Name(), "Anvil");
+    EXPECT_EQ(all[1]->Name(), "Box");
+    EXPECT_TRUE(Templates::LoadAll("Nowhere").empty());
+}
+
+TEST_F(ContentLoadingTest, ATemplateContainingItselfIsAnErrorNotACrash) {
+    content.Write("templates/Loop.json", R"({"children": [{"template": "Loop"}]})");
+    ContentReport report = Templates::Validate(*Templates::Load("Loop"));
+    ASSERT_FALSE(report.Ok());
+    EXPECT_NE(report.Errors()[0].reason.find("nested"), std::string::npos);
+}
+
+// The game's own content: every scene and template must load without a single problem.
+TEST(ShippedContentTest, EverySceneAndTemplateIsValid) {
+    ContentFolder::SetPath(ROTAVO_SOURCE_CONTENT_DIR);
+    Templates::ClearCache();
+    ContentReport report = ValidateAllContent();
+    for (const auto& error : report.Errors()) ADD_FAILURE() << error.Message();
+}
+
+}  // namespace
+}  // namespace rotavo::test

@@ -1,0 +1,138 @@
+#include "platform/localization/Localization.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Logger.h"
+#include "platform/files/ContentFolder.h"
+#include "platform/files/FileSystem.h"
+#include "support/TempFolder.h"
+
+namespace rotavo::platform {
+namespace {
+
+class LocalizationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directory(content / "localization");
+        WriteTable("en", R"({"culture": "en", "name": "English",
+                             "texts": {"ui.loading": "Loading...", "ui.hud.stage": "Stage"}})");
+        WriteTable("fi",
+                   R"({"culture": "fi", "name": "Suomi", "texts": {"ui.hud.stage": "Taso"}})");
+        ContentFolder::SetPath(content.Path());
+        Localization::Reset();
+    }
+    void TearDown() override {
+        Localization::Reset();
+        ContentFolder::SetPath(previous);
+    }
+    void WriteTable(const std::string& culture, const std::string& json) {
+        ASSERT_TRUE(FileSystem::WriteAll(content / "localization" / (culture + ".json"), json));
+    }
+
+    const std::filesystem::path previous = ContentFolder::Path();
+    test::TempFolder content;
+};
+
+TEST_F(LocalizationTest, SelectedCultureGivesItsTexts) {
+    EXPECT_TRUE(Localization::Initialize("en"));
+    EXPECT_EQ(Localization::CurrentCulture(), "en");
+    EXPECT_EQ(Localization::Get("ui.loading"), "Loading...");
+
+    EXPECT_TRUE(Localization::HasCulture("fi"));
+    EXPECT_TRUE(Localization::SelectCulture("fi"));
+    EXPECT_EQ(Localization::CurrentCulture(), "fi");
+    EXPECT_EQ(Localization::Get("ui.hud.stage"), "Taso");
+    EXPECT_EQ(Localization::Find("ui.loading"), std::nullopt);
+}
+
+TEST_F(LocalizationTest, TextsAskedBeforeAnySelectionComeFromTheDefault) {
+    EXPECT_EQ(Localization::CurrentCulture(), "");
+    EXPECT_EQ(Localization::Get("ui.hud.stage"), "Stage");
+    EXPECT_EQ(Localization::CurrentCulture(), "en");
+}
+
+TEST_F(LocalizationTest, MissingKeyGivesTheKeyAndWarnsOncePerCulture) {
+    ASSERT_TRUE(Localization::Initialize("en"));
+    LogCapture log;
+    EXPECT_EQ(Localization::Get("slogan.1"), "slogan.1");
+    EXPECT_EQ(Localization::Get("slogan.1"), "slogan.1");
+    EXPECT_EQ(Localization::Get("slogan.2"), "slogan.2");
+    EXPECT_EQ(Localization::Find("slogan.3"), std::nullopt);
+    EXPECT_EQ(log.Count("Missing localization key: slogan.1"), 1);
+    EXPECT_EQ(log.Count("Missing localization key: slogan.2"), 1);
+    EXPECT_EQ(log.Count("slogan.3"), 0);
+
+    ASSERT_TRUE(Localization::SelectCulture("fi"));
+    Localization::Get("slogan.1");
+    EXPECT_EQ(log.Count("Missing localization key: slogan.1"), 2);
+}
+
+TEST_F(LocalizationTest, AbsentCultureKeepsTheCurrentOne) {
+    ASSERT_TRUE(Localization::Initialize("fi"));
+    EXPECT_FALSE(Localization::HasCulture("de"));
+    EXPECT_FALSE(Localization::SelectCulture("de"));
+    EXPECT_EQ(Localization::CurrentCulture(), "fi");
+    EXPECT_EQ(Localization::Get("ui.hud.stage"), "Taso");
+}
+
+TEST_F(LocalizationTest, CultureNamesCannotReachOtherFiles) {
+    ASSERT_TRUE(FileSystem::WriteAll(content / "outside.json", R"({"texts": {"a": "b"}})"));
+    ASSERT_TRUE(Localization::Initialize("en"));
+    LogCapture log;
+    for (const char* culture : {"../outside", "", "en/../en", "/etc/passwd"}) {
+        EXPECT_FALSE(Localization::HasCulture(culture)) << culture;
+        EXPECT_FALSE(Localization::SelectCulture(culture)) << culture;
+        EXPECT_EQ(log.Count("Not a culture name: '" + std::string(culture) + "'"), 1) << log.Text();
+    }
+    EXPECT_EQ(Localization::CurrentCulture(), "en");
+}
+
+struct DamagedTable {
+    const char* name;
+    const char* json;
+    const char* where;
+    friend void PrintTo(const DamagedTable& table, std::ostream* os) { *os << table.name; }
+};
+
+class DamagedTableTest : public LocalizationTest,
+                         public ::testing::WithParamInterface<DamagedTable> {};
+
+TEST_P(DamagedTableTest, IsRefusedWithAWarningAndTheCurrentTableStays) {
+    ASSERT_TRUE(Localization::Initialize("en"));
+    WriteTable("xx", GetParam().json);
+    LogCapture log;
+    EXPECT_FALSE(Localization::SelectCulture("xx"));
+    EXPECT_EQ(Localization::CurrentCulture(), "en");
+    EXPECT_EQ(Localization::Get("ui.loading"), "Loading...");
+    EXPECT_EQ(log.Count((content / "localization" / "xx.json").string()), 1) << log.Text();
+    EXPECT_EQ(log.Count(GetParam().where), 1) << log.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedTableTest,
+    ::testing::Values(DamagedTable{"NotJson", R"({"texts": {"a": "b",})", "parse error"},
+                      DamagedTable{"NotAnObject", R"(["a"])", "at the top"},
+                      DamagedTable{"NoTexts", R"({"culture": "xx"})", "/texts: missing"},
+                      DamagedTable{"TextsNotAnObject", R"({"texts": ["a"]})", "at /texts:"},
+                      DamagedTable{"TextNotAString", R"({"texts": {"ui.a": 3}})", "/texts/ui.a"},
+                      DamagedTable{"NameNotAString", R"({"name": 1, "texts": {}})", "/name"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every table shipped with the game loads cleanly.
+TEST(LocalizationContentTest, EveryTableLoads) {
+    Localization::Reset();
+    std::string error;
+    auto tables = FileSystem::ListFiles(ContentFolder::Resolve("localization"), ".json", &error);
+    ASSERT_FALSE(tables.empty()) << error;
+    for (const auto& table : tables) {
+        LogCapture log;
+        EXPECT_TRUE(Localization::SelectCulture(table.stem().string())) << table;
+        EXPECT_EQ(log.Text(), "") << table;
+    }
+    Localization::Reset();
+    EXPECT_EQ(Localization::Get("ui.loading"), "Loading...");
+    Localization::Reset();
+}
+
+}  // namespace
+}  // namespace rotavo::platform

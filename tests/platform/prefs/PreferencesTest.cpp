@@ -1,0 +1,165 @@
+#include "platform/prefs/Preferences.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/engine/Logger.h"
+#include "platform/files/DataFolder.h"
+#include "platform/files/FileSystem.h"
+#include "support/TempFolder.h"
+
+namespace rotavo::platform {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DataFolder::SetOverride(folder.Path());
+        Preferences::Reload();
+    }
+    void TearDown() override {
+        Preferences::Reload();
+        DataFolder::SetOverride(previous);
+    }
+    std::filesystem::path File() const { return folder / Preferences::FILE_NAME; }
+
+    const std::filesystem::path previous = DataFolder::Path();
+    test::TempFolder folder;
+};
+
+TEST_F(PreferencesTest, SavedValuesSurviveARestart) {
+    Preferences::SetInt("stats.SAVES", 12);
+    Preferences::SetInt("negative", -2147483647 - 1);
+    Preferences::SetFloat("MusicVolume", -80.f);
+    Preferences::SetFloat("tenth", 0.1f);
+    Preferences::SetFloat("muted dB", -INFINITY);
+    Preferences::SetFloat("broken", NAN);
+    Preferences::SetString("path/with~marks", "héllo \"quoted\"");
+    ASSERT_TRUE(Preferences::Save());
+
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("stats.SAVES"), 12);
+    EXPECT_EQ(Preferences::GetInt("negative"), -2147483647 - 1);
+    EXPECT_EQ(Preferences::GetFloat("MusicVolume"), -80.f);
+    EXPECT_EQ(Preferences::GetFloat("tenth"), 0.1f);
+    EXPECT_EQ(Preferences::GetFloat("muted dB"), -INFINITY);
+    EXPECT_TRUE(std::isnan(Preferences::GetFloat("broken", 1.f)));
+    EXPECT_EQ(Preferences::GetString("path/with~marks"), "héllo \"quoted\"");
+
+    // Readable by a person: the float is written as 0.1, not as its double expansion.
+    EXPECT_THAT(FileSystem::ReadAll(File()).value_or(""), HasSubstr("\"tenth\": 0.1\n"));
+}
+
+TEST_F(PreferencesTest, UnsavedChangesAreLostOnRestart) {
+    Preferences::SetInt("VirtualJoystickEnabled", 1);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetInt("VirtualJoystickEnabled", 0);
+    Preferences::SetFloat("SoundVolume", -80.f);
+    Preferences::DeleteAll();
+
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("VirtualJoystickEnabled"), 1);
+    EXPECT_FALSE(Preferences::HasKey("SoundVolume"));
+}
+
+TEST_F(PreferencesTest, AKeyReadAsAnotherTypeGivesTheDefault) {
+    Preferences::SetInt("volume", 3);
+    EXPECT_EQ(Preferences::GetInt("volume", 9), 3);
+    EXPECT_EQ(Preferences::GetFloat("volume", 7.5f), 7.5f);
+    EXPECT_EQ(Preferences::GetString("volume", "none"), "none");
+    EXPECT_EQ(Preferences::GetInt("absent", 9), 9);
+
+    // Setting another type replaces the value.
+    Preferences::SetFloat("volume", -20.f);
+    EXPECT_EQ(Preferences::GetInt("volume", 9), 9);
+    EXPECT_EQ(Preferences::GetFloat("volume"), -20.f);
+
+    EXPECT_TRUE(Preferences::HasKey("volume"));
+    Preferences::DeleteKey("volume");
+    EXPECT_FALSE(Preferences::HasKey("volume"));
+    Preferences::DeleteKey("volume");
+}
+
+struct DamagedCase {
+    const char* name;
+    const char* content;  // nullptr: a folder stands where the file should be
+    const char* reason;
+    friend void PrintTo(const DamagedCase& damaged, std::ostream* os) { *os << damaged.name; }
+};
+
+class DamagedPreferencesTest : public PreferencesTest,
+                               public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedPreferencesTest, WarnsStartsEmptyAndKeepsTheDamagedFile) {
+    const DamagedCase& damaged = GetParam();
+    if (damaged.content)
+        ASSERT_TRUE(FileSystem::WriteAll(File(), damaged.content));
+    else
+        std::filesystem::create_directory(File());
+
+    LogCapture log;
+    EXPECT_FALSE(Preferences::HasKey("stats.SAVES"));
+    EXPECT_EQ(Preferences::GetInt("stats.SAVES", -1), -1);
+    EXPECT_EQ(log.Count("'" + File().string() + "'"), 1) << log.Text();
+    EXPECT_EQ(log.Count(damaged.reason), 1) << log.Text();
+    EXPECT_EQ(log.Count("preferences.json.damaged"), 1) << log.Text();
+
+    const auto kept = folder / "preferences.json.damaged";
+    if (damaged.content)
+        EXPECT_EQ(FileSystem::ReadAll(kept), damaged.content);
+    else
+        EXPECT_TRUE(std::filesystem::is_directory(kept));
+
+    // The store works again and the next save replaces nothing the player had.
+    Preferences::SetInt("stats.SAVES", 1);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("stats.SAVES"), 1);
+    EXPECT_TRUE(FileSystem::Exists(kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedPreferencesTest,
+    ::testing::Values(
+        DamagedCase{"Truncated", R"({"ints": {"stats.SAVES": 4)", "parse error"},
+        DamagedCase{"Empty", "", "parse error"},
+        DamagedCase{"NotAnObject", "[1, 2]", "expected an object"},
+        DamagedCase{"SectionNotAnObject", R"({"floats": 3})", "/floats: expected an object"},
+        DamagedCase{"FloatAsInt", R"({"ints": {"stats.SAVES": 1.5}})", "/ints/stats.SAVES"},
+        DamagedCase{"IntAboveRange", R"({"ints": {"a": 3000000000}})", "/ints/a"},
+        DamagedCase{"IntBelowRange", R"({"ints": {"a": -3000000000}})", "/ints/a"},
+        DamagedCase{"NumberAsString", R"({"strings": {"a/b": 1}})", "/strings/a~1b"},
+        DamagedCase{"Unreadable", nullptr, "Is a directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesTest, AnEarlierDamagedCopyIsNotOverwritten) {
+    ASSERT_TRUE(FileSystem::WriteAll(folder / "preferences.json.damaged", "first"));
+    ASSERT_TRUE(FileSystem::WriteAll(File(), "second"));
+
+    LogCapture log;
+    EXPECT_FALSE(Preferences::HasKey("x"));
+    EXPECT_EQ(FileSystem::ReadAll(folder / "preferences.json.damaged"), "first");
+    EXPECT_EQ(FileSystem::ReadAll(folder / "preferences.json.damaged.2"), "second");
+}
+
+TEST_F(PreferencesTest, SaveReportsAFailure) {
+    // The data folder cannot be created: a file stands where its parent should be.
+    ASSERT_TRUE(FileSystem::WriteAll(folder / "blocker", ""));
+    LogCapture log;
+    DataFolder::SetOverride(folder / "blocker" / "data");
+    Preferences::Reload();
+    Preferences::SetInt("a", 1);
+
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(log.Count("Unable to save preferences"), 1) << log.Text();
+    EXPECT_THAT(log.Text(), HasSubstr((folder / "blocker" / "data" / "preferences.json").string()));
+    EXPECT_THAT(log.Text(), Not(HasSubstr("damaged")));
+}
+
+}  // namespace
+}  // namespace rotavo::platform

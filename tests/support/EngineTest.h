@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+
+namespace rotavo::test {
+
+// A headless engine with an empty active scene, stepped by hand with a fixed frame time.
+class EngineTest : public ::testing::Test {
+protected:
+    explicit EngineTest(platform::EngineOptions options = Headless()) : engine(options) {}
+
+    static platform::EngineOptions Headless() {
+        platform::EngineOptions options;
+        options.headless = true;
+        return options;
+    }
+
+    void Step(int frames = 1) { engine.StepFrames(frames); }
+    // Steps until the given scaled time has passed (at least one frame).
+    void StepSeconds(double seconds) {
+        double until = platform::Time::Elapsed() + seconds;
+        do Step();
+        while (platform::Time::Elapsed() < until - 1e-6);
+    }
+    platform::Scene& scene() { return platform::SceneManager::ActiveScene(); }
+
+    platform::Engine engine;
+};
+
+}  // namespace rotavo::test
