@@ -18,6 +18,7 @@
 #include "platform/files/DataFolder.h"
 #include "platform/files/FileSystem.h"
 #include "platform/localization/Localization.h"
+#include "platform/prefs/Preferences.h"
 
 namespace rotavo {
 
@@ -104,6 +105,7 @@ int App::Main(const std::vector<std::string>& arguments) {
         return 0;
     }
     engine.Run();
+    Preferences::Save();
     return 0;
 }
 

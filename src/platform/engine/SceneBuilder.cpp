@@ -20,13 +20,6 @@ namespace {
 
 constexpr int MAX_TEMPLATE_NESTING = 16;
 
-std::string Child(const std::string& path, std::string_view key) {
-    return path + "/" + std::string(key);
-}
-std::string Child(const std::string& path, size_t index) {
-    return path + "/" + std::to_string(index);
-}
-
 const char* TypeOf(const json& value) {
     switch (value.type()) {
         case json::value_t::null: return "null";
@@ -71,21 +64,26 @@ bool ReadHexColor(const std::string& text, Color& color) {
 
 }  // namespace
 
+std::string SceneBuilder::Location::JsonPath() const {
+    if (!parent) return "";
+    return parent->JsonPath() + "/" + (key.empty() ? std::to_string(index) : std::string(key));
+}
+
 // Sets the visited fields from one JSON object and remembers which keys it used.
 class SceneBuilder::JsonFields final : public Fields {
 public:
     JsonFields(SceneBuilder& builder, const json& node, const Location& at)
         : builder_(builder), node_(node), at_(at) {}
 
-    std::vector<std::string> used;
+    std::vector<std::string_view> used;
 
 protected:
     void Visit(std::string_view name, FieldAccess field, FieldFlag flag) override {
         if (flag != FieldFlag::None) return;  // filled in from the scene, not from content
-        auto it = node_.find(std::string(name));
+        auto it = node_.find(name);
         if (it == node_.end()) return;
-        used.emplace_back(name);
-        builder_.ApplyValue(field, *it, Location{at_.file, Child(at_.jsonPath, name), at_.scopeRoot});
+        used.push_back(name);
+        builder_.ApplyValue(field, *it, at_.Child(it.key()));
     }
 
 private:
@@ -97,31 +95,31 @@ private:
 SceneBuilder::SceneBuilder(Scene& scene, ContentReport& report) : scene_(scene), report_(report) {}
 
 void SceneBuilder::Error(const Location& at, std::string reason) {
-    report_.Add(at.file, at.jsonPath, std::move(reason));
+    report_.Add(*at.file, at.JsonPath(), std::move(reason));
 }
 
 void SceneBuilder::BuildScene(const json& document, const std::string& file) {
-    Location at{file, "", nullptr};
+    Location at = Location::Root(file);
     if (!document.is_object()) {
         Error(at, "expected an object with \"objects\"");
         return;
     }
-    for (const auto& [key, value] : document.items())
-        if (key != "objects") Error(Location{file, Child("", key), nullptr}, "unknown key \"" + key + "\"");
+    for (const auto& item : document.items())
+        if (item.key() != "objects") Error(at.Child(item.key()), "unknown key \"" + item.key() + "\"");
     auto objects = document.find("objects");
+    Location objectsAt = at.Child("objects");
     if (objects == document.end() || !objects->is_array()) {
-        Error(Location{file, "/objects", nullptr}, "expected an array of objects");
+        Error(objectsAt, "expected an array of objects");
         return;
     }
     for (size_t i = 0; i < objects->size(); ++i) {
-        Location objectAt{file, Child("/objects", i), nullptr};
-        if (GameObject* root = BuildObject((*objects)[i], nullptr, objectAt, false, 0))
+        if (GameObject* root = BuildObject((*objects)[i], nullptr, objectsAt.Child(i), false, 0))
             roots_.push_back(root);
     }
 }
 
 GameObject* SceneBuilder::BuildTemplate(const Template& source, Transform* parent) {
-    Location at{source.File(), "", nullptr};
+    Location at = Location::Root(source.File());
     GameObject* root = BuildObject(source.Root(), parent, at, true, 0);
     if (root) roots_.push_back(root);
     return root;
@@ -138,25 +136,24 @@ GameObject* SceneBuilder::BuildObject(const json& node, Transform* parent, const
     std::string name = "GameObject";
     if (auto it = node.find("name"); it != node.end()) {
         if (it->is_string()) name = it->get<std::string>();
-        else Error(Location{at.file, Child(at.jsonPath, "name"), at.scopeRoot}, "expected a string");
-    } else if (startsScope && at.jsonPath.empty()) {
+        else Error(at.Child("name"), "expected a string");
+    } else if (startsScope && !at.parent) {
         name = "";  // a template root without a name takes the template's name (set by caller)
     }
     GameObject& object = scene_.NewObject(std::move(name));
     if (parent) object.transform().SetParent(parent, false);
-    Location here{at.file, at.jsonPath, startsScope ? &object : at.scopeRoot};
+    Location here = startsScope ? at.Scoped(&object) : at;
 
     ApplyObjectSettings(object, node, here, false);
     if (auto it = node.find("components"); it != node.end())
-        BuildComponents(object, *it, Location{at.file, Child(at.jsonPath, "components"), here.scopeRoot});
+        BuildComponents(object, *it, here.Child("components"));
     if (auto it = node.find("children"); it != node.end()) {
-        Location childrenAt{at.file, Child(at.jsonPath, "children"), here.scopeRoot};
+        Location childrenAt = here.Child("children");
         if (!it->is_array()) {
             Error(childrenAt, "expected an array of objects");
         } else {
             for (size_t i = 0; i < it->size(); ++i)
-                BuildObject((*it)[i], &object.transform(),
-                            Location{at.file, Child(childrenAt.jsonPath, i), here.scopeRoot}, false, depth);
+                BuildObject((*it)[i], &object.transform(), childrenAt.Child(i), false, depth);
         }
     }
     return &object;
@@ -165,7 +162,7 @@ GameObject* SceneBuilder::BuildObject(const json& node, Transform* parent, const
 GameObject* SceneBuilder::BuildInstance(const json& node, Transform* parent, const Location& at,
                                         int depth) {
     const json& path = node["template"];
-    Location pathAt{at.file, Child(at.jsonPath, "template"), at.scopeRoot};
+    Location pathAt = at.Child("template");
     if (!path.is_string()) {
         Error(pathAt, "expected a template asset path");
         return nullptr;
@@ -181,8 +178,7 @@ GameObject* SceneBuilder::BuildInstance(const json& node, Transform* parent, con
     }
     const Template* source = Templates::Load(assetPath, &report_);
     if (!source) return nullptr;
-    GameObject* instance = BuildObject(source->Root(), parent, Location{source->File(), "", nullptr},
-                                       true, depth + 1);
+    GameObject* instance = BuildObject(source->Root(), parent, Location::Root(source->File()), true, depth + 1);
     if (!instance) return nullptr;
     if (instance->Name().empty()) instance->SetName(source->Name());
     ApplyObjectSettings(*instance, node, at, true);
@@ -191,8 +187,10 @@ GameObject* SceneBuilder::BuildInstance(const json& node, Transform* parent, con
 
 void SceneBuilder::ApplyObjectSettings(GameObject& object, const json& node, const Location& at,
                                        bool instance) {
-    for (const auto& [key, value] : node.items()) {
-        Location keyAt{at.file, Child(at.jsonPath, key), at.scopeRoot};
+    for (const auto& item : node.items()) {
+        const std::string& key = item.key();
+        const json& value = item.value();
+        Location keyAt = at.Child(key);
         if (key == "name") {
             if (instance && value.is_string()) object.SetName(value.get<std::string>());
         } else if (key == "tag") {
@@ -225,8 +223,10 @@ void SceneBuilder::ApplyTransform(GameObject& object, const json& node, const Lo
         return;
     }
     Transform& t = object.transform();
-    for (const auto& [key, value] : node.items()) {
-        Location keyAt{at.file, Child(at.jsonPath, key), at.scopeRoot};
+    for (const auto& item : node.items()) {
+        const std::string& key = item.key();
+        const json& value = item.value();
+        Location keyAt = at.Child(key);
         float v[3] = {0.f, 0.f, 0.f};
         if (key == "position") {
             if (ReadFloats(value, 2, 3, v)) t.SetLocalPosition({v[0], v[1], v[2]});
@@ -250,9 +250,9 @@ void SceneBuilder::BuildComponents(GameObject& object, const json& list, const L
         Error(at, "expected an array of components");
         return;
     }
-    static const std::vector<std::string> COMPONENT_KEYS{"type", "enabled"};
+    static const std::vector<std::string_view> COMPONENT_KEYS{"type", "enabled"};
     for (size_t i = 0; i < list.size(); ++i) {
-        Location itemAt{at.file, Child(at.jsonPath, i), at.scopeRoot};
+        Location itemAt = at.Child(i);
         const json& node = list[i];
         if (!node.is_object() || !node.contains("type") || !node["type"].is_string()) {
             Error(itemAt, "expected an object with a \"type\"");
@@ -261,13 +261,12 @@ void SceneBuilder::BuildComponents(GameObject& object, const json& list, const L
         std::string kind = node["type"].get<std::string>();
         std::unique_ptr<Component> component = ComponentRegistry::Create(kind);
         if (!component) {
-            Error(Location{at.file, Child(itemAt.jsonPath, "type"), at.scopeRoot},
-                  "unknown component kind \"" + kind + "\"");
+            Error(itemAt.Child("type"), "unknown component kind \"" + kind + "\"");
             continue;
         }
         if (auto enabled = node.find("enabled"); enabled != node.end()) {
             if (enabled->is_boolean()) component->SetEnabled(enabled->get<bool>());
-            else Error(Location{at.file, Child(itemAt.jsonPath, "enabled"), at.scopeRoot}, "expected a boolean");
+            else Error(itemAt.Child("enabled"), "expected a boolean");
         }
         Component& added = object.AddComponent(std::move(component));
         ApplyRecord(&added, [](void* c, Fields& f) { static_cast<Component*>(c)->Reflect(f); }, node,
@@ -276,7 +275,7 @@ void SceneBuilder::BuildComponents(GameObject& object, const json& list, const L
 }
 
 void SceneBuilder::ApplyRecord(void* record, void (*reflect)(void*, Fields&), const json& value,
-                               const Location& at, const std::vector<std::string>& allowedExtra) {
+                               const Location& at, const std::vector<std::string_view>& allowedExtra) {
     if (!value.is_object()) {
         Error(at, std::string("expected an object, found ") + TypeOf(value));
         return;
@@ -286,13 +285,14 @@ void SceneBuilder::ApplyRecord(void* record, void (*reflect)(void*, Fields&), co
     if (fields.used.size() + allowedExtra.size() >= value.size()) {
         // Cheap check first; the exact one below only runs when something is left over.
         size_t extras = 0;
-        for (const auto& key : allowedExtra) extras += value.contains(key) ? 1 : 0;
+        for (std::string_view key : allowedExtra) extras += value.find(key) != value.end() ? 1 : 0;
         if (fields.used.size() + extras == value.size()) return;
     }
-    for (const auto& [key, item] : value.items()) {
+    for (const auto& item : value.items()) {
+        std::string_view key = item.key();
         bool known = std::find(fields.used.begin(), fields.used.end(), key) != fields.used.end() ||
                      std::find(allowedExtra.begin(), allowedExtra.end(), key) != allowedExtra.end();
-        if (!known) Error(Location{at.file, Child(at.jsonPath, key), at.scopeRoot}, "unknown field \"" + key + "\"");
+        if (!known) Error(at.Child(key), "unknown field \"" + item.key() + "\"");
     }
 }
 
@@ -357,7 +357,7 @@ void SceneBuilder::ApplyValue(FieldAccess field, const json& value, const Locati
         case FieldKind::Reference:
             if (value.is_null()) type.assignReference(field.address, nullptr);
             else if (value.is_string())
-                references_.push_back({field, value.get<std::string>(), at.scopeRoot, at.file, at.jsonPath});
+                references_.push_back({field, value.get<std::string>(), at.scopeRoot, *at.file, at.JsonPath()});
             else wrong("an object path or null");
             break;
         case FieldKind::Asset:
@@ -379,8 +379,7 @@ void SceneBuilder::ApplyValue(FieldAccess field, const json& value, const Locati
             }
             type.resize(field.address, value.size());
             for (size_t i = 0; i < value.size(); ++i)
-                ApplyValue(FieldAccess{type.at(field.address, i), type.element}, value[i],
-                           Location{at.file, Child(at.jsonPath, i), at.scopeRoot});
+                ApplyValue(FieldAccess{type.at(field.address, i), type.element}, value[i], at.Child(i));
             break;
         case FieldKind::Record: ApplyRecord(field.address, type.reflect, value, at, {}); break;
     }
@@ -397,10 +396,11 @@ void SceneBuilder::Finish(bool awaken) {
         } else {
             target = scene_.Find(ref.path);
         }
-        Location at{ref.file, ref.jsonPath, ref.scopeRoot};
-        if (!target) Error(at, "no object at \"" + ref.path + "\"");
+        if (!target)
+            report_.Add(ref.file, ref.jsonPath, "no object at \"" + ref.path + "\"");
         else if (!ref.field.type->assignReference(ref.field.address, target))
-            Error(at, "the object \"" + ref.path + "\" has no component of the referenced kind");
+            report_.Add(ref.file, ref.jsonPath,
+                        "the object \"" + ref.path + "\" has no component of the referenced kind");
     }
     references_.clear();
     if (!awaken) return;

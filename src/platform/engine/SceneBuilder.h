@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -36,10 +37,24 @@ private:
         std::string file;
         std::string jsonPath;
     };
+    // Where in which file a value sits. The JSON path is only spelled out when an error needs
+    // it, so building objects does no string work.
     struct Location {
-        const std::string& file;
-        std::string jsonPath;
-        GameObject* scopeRoot;
+        const std::string* file;
+        GameObject* scopeRoot = nullptr;  // null: paths start at the scene's root objects
+        const Location* parent = nullptr;
+        std::string_view key;
+        size_t index = 0;
+
+        static Location Root(const std::string& file) { return {&file, nullptr, nullptr, {}, 0}; }
+        Location Child(std::string_view childKey) const { return {file, scopeRoot, this, childKey, 0}; }
+        Location Child(size_t childIndex) const { return {file, scopeRoot, this, {}, childIndex}; }
+        Location Scoped(GameObject* root) const {
+            Location scoped = *this;
+            scoped.scopeRoot = root;
+            return scoped;
+        }
+        std::string JsonPath() const;
     };
     class JsonFields;
 
@@ -53,7 +68,7 @@ private:
     void BuildComponents(GameObject& object, const nlohmann::json& list, const Location& at);
     void ApplyValue(FieldAccess field, const nlohmann::json& value, const Location& at);
     void ApplyRecord(void* record, void (*reflect)(void*, Fields&), const nlohmann::json& value,
-                     const Location& at, const std::vector<std::string>& allowedExtra);
+                     const Location& at, const std::vector<std::string_view>& allowedExtra);
     void Error(const Location& at, std::string reason);
 
     Scene& scene_;
