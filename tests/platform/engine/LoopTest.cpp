@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "support/EngineTest.h"
+
+namespace rotavo::test {
+namespace {
+
+using namespace platform;
+
+class StepCounter : public Component {
+public:
+    int fixedSteps = 0;
+    std::vector<bool> pauses;
+    float lastFixedDelta = 0.f;
+    void FixedUpdate() override {
+        ++fixedSteps;
+        lastFixedDelta = Time::DeltaTime();
+    }
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+class LoopTest : public EngineTest {
+protected:
+    StepCounter& counter = GameObject::Create("Counter").AddComponent<StepCounter>();
+};
+
+TEST_F(LoopTest, PhysicsStepsAtFiftyHertzWhateverTheFrameRate) {
+    Step(60);  // one second of 60 Hz frames
+    EXPECT_EQ(counter.fixedSteps, 50);
+    EXPECT_FLOAT_EQ(counter.lastFixedDelta, 0.02f);
+    EXPECT_NEAR(Time::Elapsed(), 1.0, 1e-4);
+    EXPECT_EQ(Time::FrameCount(), 60);
+}
+
+TEST_F(LoopTest, ALongFrameIsClampedAndTheTimeScaleSlowsTheClocks) {
+    Step();
+    engine.RunFrame(5.f);  // a stall
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), Time::MaximumDeltaTime());
+
+    counter.fixedSteps = 0;
+    double before = Time::Elapsed();
+    Time::SetTimeScale(0.5f);
+    Step(60);
+    EXPECT_NEAR(Time::Elapsed() - before, 0.5, 1e-4);
+    EXPECT_EQ(counter.fixedSteps, 25);
+    Time::SetTimeScale(0.f);
+    Step(60);
+    EXPECT_EQ(counter.fixedSteps, 25);
+    Time::SetTimeScale(1.f);
+}
+
+TEST_F(LoopTest, FocusChangesReachComponentsOncePerChange) {
+    Step();
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(false);
+    EXPECT_EQ(counter.pauses, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace rotavo::test
