@@ -103,10 +103,18 @@ public:
         if (WantsProperty(name)) ReceiveProperty(name, FieldValue(getter()));
     }
 
+    // An operation content can call by name (a button's click, an event binding).
+    template <class Call>
+    void Operation(std::string_view name, Call&& call) {
+        if (WantsOperation(name)) call();
+    }
+
 protected:
     virtual void Visit(std::string_view name, FieldAccess field, FieldFlag flag) = 0;
     virtual bool WantsProperty(std::string_view /*name*/) { return false; }
     virtual void ReceiveProperty(std::string_view /*name*/, FieldValue /*value*/) {}
+    // Returning true runs the operation at once.
+    virtual bool WantsOperation(std::string_view /*name*/) { return false; }
 };
 
 // Optional enumerator names for content: specialize with ROTAVO_ENUM_NAMES.
