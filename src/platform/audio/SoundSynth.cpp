@@ -12,8 +12,6 @@ namespace {
 
 constexpr float RATE = static_cast<float>(AudioClip::SAMPLE_RATE);
 constexpr float TWO_PI = 6.28318530718f;
-// Loops blend their last moments into their first, so the seam is inaudible.
-constexpr float LOOP_BLEND_SECONDS = 0.1f;
 constexpr int FILTER_UPDATE_INTERVAL = 16;
 
 class Noise {
@@ -115,12 +113,15 @@ float Semitones(float semitones) {
     return std::exp2(semitones / 12.f);
 }
 
-// Time before the release starts, measured from the layer's start.
-float Hold(const SynthLayer& layer, float soundLength, float gate) {
+// Time before the release starts, measured from the layer's start. A loop holds its layers to
+// its end (their releases fold over its start); a sound of fixed length releases them in time
+// to end with it.
+float Hold(const SynthLayer& layer, const SoundDefinition& sound, float gate) {
     if (layer.duration >= 0.f) return layer.duration;
     if (gate >= 0.f) return gate;
-    if (soundLength >= 0.f)
-        return std::max(0.f, soundLength - layer.start - layer.envelope.release);
+    if (sound.loop) return std::max(0.f, sound.length - layer.start);
+    if (sound.length >= 0.f)
+        return std::max(0.f, sound.length - layer.start - layer.envelope.release);
     return layer.envelope.attack + layer.envelope.decay;
 }
 
@@ -141,9 +142,9 @@ float EnvelopeAt(const Envelope& e, float hold, float t) {
     return rest <= 0.f ? 0.f : EnvelopeBeforeRelease(e, hold) * rest * rest;
 }
 
-float LayerEnd(const SynthLayer& layer, float soundLength, float gate) {
+float LayerEnd(const SynthLayer& layer, const SoundDefinition& sound, float gate) {
     float last = layer.start + static_cast<float>(layer.repeat.count - 1) * layer.repeat.interval;
-    return last + Hold(layer, soundLength, gate) + layer.envelope.release;
+    return last + Hold(layer, sound, gate) + layer.envelope.release;
 }
 
 float EchoTail(const Echo& echo) {
@@ -159,7 +160,7 @@ int Frames(float seconds) {
 
 void RenderLayer(const SynthLayer& layer, int layerIndex, const SoundDefinition& sound, float pitch,
                  float gate, std::vector<float>& out) {
-    const float hold = Hold(layer, sound.length, gate);
+    const float hold = Hold(layer, sound, gate);
     const float span = hold + layer.envelope.release;
     const bool sweeping = layer.frequency.points.size() > 1 || layer.cutoff.points.size() > 1;
     const float stackGain = 1.f / std::sqrt(static_cast<float>(layer.stack.size()));
@@ -244,28 +245,25 @@ float SynthCurve::At(float seconds, bool logarithmic) const {
 float SoundSynth::Length(const SoundDefinition& sound, float gate) {
     if (sound.length >= 0.f) return sound.length;
     float end = 0.f;
-    for (const SynthLayer& layer : sound.layers) end = std::max(end, LayerEnd(layer, -1.f, gate));
+    for (const SynthLayer& layer : sound.layers) end = std::max(end, LayerEnd(layer, sound, gate));
     return end + EchoTail(sound.echo);
 }
 
 std::vector<float> SoundSynth::Render(const SoundDefinition& sound, float pitch, float gate) {
     const int frames = std::max(1, Frames(Length(sound, gate)));
-    const int blend = sound.loop ? std::min(Frames(LOOP_BLEND_SECONDS), frames / 4) : 0;
-    std::vector<float> samples(static_cast<size_t>(frames + blend), 0.f);
+    // A loop renders its layers' tails too and folds them back onto its start, so the sound
+    // goes on seamlessly from its end into its beginning.
+    int rendered = frames;
+    if (sound.loop)
+        for (const SynthLayer& layer : sound.layers)
+            rendered = std::max(rendered, Frames(LayerEnd(layer, sound, gate)));
+    std::vector<float> samples(static_cast<size_t>(rendered), 0.f);
     for (size_t i = 0; i < sound.layers.size(); ++i)
         RenderLayer(sound.layers[i], static_cast<int>(i), sound, pitch, gate, samples);
-
-    if (blend > 0) {
-        // The loop plays [blend, frames + blend); its end fades from the rendered tail into the
-        // rendered start, so the sample after the seam follows on from the one before it.
-        std::vector<float> looped(samples.begin() + blend, samples.end());
-        for (int i = 0; i < blend; ++i) {
-            float w = (static_cast<float>(i) + 0.5f) / static_cast<float>(blend);
-            size_t at = static_cast<size_t>(frames - blend + i);
-            looped[at] = looped[at] * std::cos(w * TWO_PI / 4.f) +
-                         samples[static_cast<size_t>(i)] * std::sin(w * TWO_PI / 4.f);
-        }
-        samples = std::move(looped);
+    if (rendered > frames) {
+        for (size_t i = static_cast<size_t>(frames); i < samples.size(); ++i)
+            samples[i % static_cast<size_t>(frames)] += samples[i];
+        samples.resize(static_cast<size_t>(frames));
     }
     ApplyEcho(samples, 1, sound.echo, sound.loop);
     for (float& s : samples) s *= sound.volume;
