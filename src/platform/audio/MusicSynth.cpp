@@ -46,12 +46,12 @@ std::vector<float> MusicSynth::Render(const MusicDefinition& music) {
                         it->second = SoundSynth::Render(instrument->second, pitch,
                                                         static_cast<float>(gate) / RATE);
                     const std::vector<float>& voice = it->second;
-                    const long start = Frame(beat * secondsPerBeat);
-                    for (size_t i = 0; i < voice.size(); ++i) {
-                        size_t at =
-                            static_cast<size_t>((start + static_cast<long>(i)) % frames) * 2;
-                        out[at] += voice[i] * left * chordGain;
-                        out[at + 1] += voice[i] * right * chordGain;
+                    // Whatever rings past the loop's end wraps round to its start.
+                    size_t at = static_cast<size_t>(Frame(beat * secondsPerBeat) % frames);
+                    for (float sample : voice) {
+                        out[at * 2] += sample * left * chordGain;
+                        out[at * 2 + 1] += sample * right * chordGain;
+                        if (++at == static_cast<size_t>(frames)) at = 0;
                     }
                 }
             }

@@ -12,7 +12,8 @@ namespace {
 
 constexpr float RATE = static_cast<float>(AudioClip::SAMPLE_RATE);
 constexpr float TWO_PI = 6.28318530718f;
-constexpr int FILTER_UPDATE_INTERVAL = 16;
+constexpr int CONTROL_INTERVAL = 16;
+constexpr float CONTROL_SECONDS = static_cast<float>(CONTROL_INTERVAL) / RATE;
 
 class Noise {
 public:
@@ -162,7 +163,6 @@ void RenderLayer(const SynthLayer& layer, int layerIndex, const SoundDefinition&
                  float gate, std::vector<float>& out) {
     const float hold = Hold(layer, sound, gate);
     const float span = hold + layer.envelope.release;
-    const bool sweeping = layer.frequency.points.size() > 1 || layer.cutoff.points.size() > 1;
     const float stackGain = 1.f / std::sqrt(static_cast<float>(layer.stack.size()));
     Noise jitter(sound.seed + 7919u * static_cast<std::uint32_t>(layerIndex + 1));
 
@@ -178,49 +178,54 @@ void RenderLayer(const SynthLayer& layer, int layerIndex, const SoundDefinition&
         Noise noise(sound.seed * 31u + static_cast<std::uint32_t>(layerIndex * 1013 + r));
         Filter filter(layer.filter, layer.resonance);
         std::vector<float> phases(layer.stack.size(), 0.f);
-        std::vector<float> stackRatios;
+        std::vector<float> stackRatios, steps(layer.stack.size(), 0.f);
         for (float offset : layer.stack) stackRatios.push_back(Semitones(offset));
         float vibratoPhase = 0.f, tremoloPhase = 0.f, heldNoise = noise.Next();
-        float baseFrequency = layer.frequency.At(0.f, true);
+        float tremolo = 1.f, tremoloStep = 0.f;
         const float driveNorm = layer.drive > 0.f ? 1.f / std::tanh(1.f + layer.drive) : 1.f;
 
         for (int n = 0; n < count; ++n) {
             const float t = static_cast<float>(n) / RATE;
-            if (sweeping && n % FILTER_UPDATE_INTERVAL == 0)
-                baseFrequency = layer.frequency.At(t, true);
-            if (layer.filter != FilterType::NONE && n % FILTER_UPDATE_INTERVAL == 0)
-                filter.SetCutoff(layer.cutoff.At(t, true));
+            if (n % CONTROL_INTERVAL == 0) {
+                // Sweeps and low-frequency modulation move at a control rate; the tremolo
+                // glides between its control points so it never steps audibly.
+                float frequency = layer.frequency.At(t, true) * ratio;
+                if (layer.vibrato.depth > 0.f) {
+                    float lfo = Oscillate(layer.vibrato.wave, vibratoPhase, 0.f, 0.5f);
+                    frequency *= Semitones(layer.vibrato.depth * lfo);
+                    vibratoPhase = Wrap(vibratoPhase + layer.vibrato.rate * CONTROL_SECONDS);
+                }
+                for (size_t v = 0; v < steps.size(); ++v)
+                    steps[v] = std::min(frequency * stackRatios[v] / RATE, 0.5f);
+                if (layer.filter != FilterType::NONE) filter.SetCutoff(layer.cutoff.At(t, true));
+                if (layer.tremolo.depth > 0.f) {
+                    float next = tremoloPhase + layer.tremolo.rate * CONTROL_SECONDS;
+                    if (next >= 1.f) heldNoise = noise.Next();
+                    tremoloPhase = Wrap(next);
+                    float lfo = layer.tremolo.wave == Wave::NOISE
+                                    ? heldNoise
+                                    : Oscillate(layer.tremolo.wave, tremoloPhase, 0.f, 0.5f);
+                    float target = 1.f - layer.tremolo.depth * 0.5f * (1.f - lfo);
+                    if (n == 0) tremolo = target;
+                    tremoloStep = (target - tremolo) / static_cast<float>(CONTROL_INTERVAL);
+                }
+            }
 
             float value = 0.f;
             if (layer.wave == Wave::NOISE) {
                 value = noise.Next();
             } else {
-                float frequency = baseFrequency * ratio;
-                if (layer.vibrato.depth > 0.f) {
-                    float lfo = Oscillate(layer.vibrato.wave, vibratoPhase, 0.f, 0.5f);
-                    frequency *= Semitones(layer.vibrato.depth * lfo);
-                    vibratoPhase = Wrap(vibratoPhase + layer.vibrato.rate / RATE);
-                }
                 for (size_t v = 0; v < phases.size(); ++v) {
-                    float dt = std::min(frequency * stackRatios[v] / RATE, 0.5f);
-                    value += Oscillate(layer.wave, phases[v], dt, layer.duty);
-                    phases[v] = Wrap(phases[v] + dt);
+                    value += Oscillate(layer.wave, phases[v], steps[v], layer.duty);
+                    phases[v] = Wrap(phases[v] + steps[v]);
                 }
                 value *= stackGain;
             }
             if (layer.filter != FilterType::NONE) value = filter.Process(value);
             if (layer.drive > 0.f) value = std::tanh(value * (1.f + layer.drive)) * driveNorm;
 
-            float level = EnvelopeAt(layer.envelope, hold, t);
-            if (layer.tremolo.depth > 0.f) {
-                float lfo = layer.tremolo.wave == Wave::NOISE
-                                ? heldNoise
-                                : Oscillate(layer.tremolo.wave, tremoloPhase, 0.f, 0.5f);
-                level *= 1.f - layer.tremolo.depth * 0.5f * (1.f - lfo);
-                float next = tremoloPhase + layer.tremolo.rate / RATE;
-                if (next >= 1.f) heldNoise = noise.Next();
-                tremoloPhase = Wrap(next);
-            }
+            const float level = EnvelopeAt(layer.envelope, hold, t) * tremolo;
+            tremolo += tremoloStep;
             out[static_cast<size_t>(first + n)] += value * level * gain;
         }
     }
@@ -273,25 +278,21 @@ std::vector<float> SoundSynth::Render(const SoundDefinition& sound, float pitch,
 
 void SoundSynth::ApplyEcho(std::vector<float>& samples, int channels, const Echo& echo, bool loop) {
     if (echo.delay <= 0.f || echo.mix <= 0.f || samples.empty()) return;
-    const size_t frames = samples.size() / static_cast<size_t>(channels);
+    const size_t step = static_cast<size_t>(channels);
+    const size_t frames = samples.size() / step;
     const size_t delay = static_cast<size_t>(Frames(echo.delay));
-    if (delay == 0 || (loop && delay >= frames)) return;
-    for (int c = 0; c < channels; ++c) {
-        auto at = [&](size_t frame) -> float& {
-            return samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(c)];
-        };
-        std::vector<float> line(frames, 0.f);  // the delayed, fed-back signal
-        // A loop goes round twice so the echo of its end has reached its start.
-        const int passes = loop ? 2 : 1;
-        for (int pass = 0; pass < passes; ++pass) {
-            for (size_t i = 0; i < frames; ++i) {
-                if (!loop && i < delay) continue;
-                size_t from = (i + frames - delay) % frames;
-                line[i] = at(from) + echo.feedback * line[from];
-            }
+    if (delay == 0 || delay >= frames) return;
+    std::vector<float> line(samples.size(), 0.f);  // the delayed, fed-back signal
+    // A loop goes round twice so the echo of its end has reached its start.
+    const int passes = loop ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (size_t i = loop ? 0 : delay; i < frames; ++i) {
+            const size_t from = (i >= delay ? i - delay : i + frames - delay) * step;
+            for (size_t c = 0; c < step; ++c)
+                line[i * step + c] = samples[from + c] + echo.feedback * line[from + c];
         }
-        for (size_t i = 0; i < frames; ++i) at(i) += echo.mix * line[i];
     }
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] += echo.mix * line[i];
 }
 
 void SoundSynth::Limit(std::span<float> samples) {
