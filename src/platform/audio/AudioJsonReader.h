@@ -21,7 +21,6 @@ public:
     AudioJsonReader(std::string file, ContentReport& report)
         : file_(std::move(file)), report_(report) {}
 
-    const std::string& File() const { return file_; }
     bool Failed() const { return failed_; }
     void Error(const std::string& path, const std::string& reason);
 

@@ -14,7 +14,6 @@ struct SynthCurve {
 
     static SynthCurve Constant(float value) { return {{{0.f, value}}}; }
     float At(float seconds, bool logarithmic) const;
-    float EndTime() const { return points.empty() ? 0.f : points.back().first; }
 };
 
 enum class Wave { SINE, TRIANGLE, SQUARE, SAW, PULSE, NOISE };
@@ -68,7 +67,30 @@ struct SynthLayer {
     Repeat repeat;
 };
 
-// Everything needed to render one sound: see SoundReader for the file format.
+// Everything needed to render one sound. A sound file ("content/audio/<name>.json") reads:
+//
+//   { "volume": 0.8,            overall gain (default 1)
+//     "length": 2.0,            seconds (default: until the last layer has died away)
+//     "loop": true,             seamless loop: what rings past the end comes back at the start
+//     "seed": 3,                noise and jitter come from this (default 1)
+//     "echo": { "delay": 0.12, "feedback": 0.3, "mix": 0.2 },
+//     "layers": [ {
+//       "wave": "saw",          sine, triangle, square, saw, pulse ("duty": 0.25) or noise
+//       "frequency": 220,       Hz, or [[seconds, Hz], ...] for a sweep
+//       "stack": [0, 0.1, 7],   voices played together, in semitones from the frequency
+//       "start": 0.1,           seconds into the sound
+//       "duration": 0.3,        held before the release (default: to the end of the sound,
+//                               or attack + decay when the sound has no length)
+//       "envelope": { "attack": 0.01, "decay": 0.2, "sustain": 0.5, "release": 0.1 },
+//       "volume": 0.5,
+//       "vibrato": { "rate": 6, "depth": 0.3 },         depth in semitones
+//       "tremolo": { "rate": 14, "depth": 0.8, "wave": "noise" },
+//       "filter": { "type": "lowpass", "cutoff": [[0, 4000], [0.5, 300]], "resonance": 0.3 },
+//       "drive": 1.5,           soft saturation
+//       "repeat": { "count": 5, "interval": 0.07, "pitchStep": 1, "jitter": 2, "decay": 0.8 }
+//     } ] }
+//
+// Unknown keys and values out of range are errors, reported with the file and the JSON path.
 struct SoundDefinition {
     std::vector<SynthLayer> layers;
     float volume = 1.f;

@@ -81,11 +81,6 @@ void VoiceMixer::Seek(VoiceId id, double seconds) {
                                      static_cast<double>(voice->clip->Frames() - 1));
 }
 
-int VoiceMixer::AliveCount() const {
-    std::lock_guard lock(mutex_);
-    return static_cast<int>(voices_.size());
-}
-
 void VoiceMixer::Mix(float* out, int frames) {
     std::fill(out, out + static_cast<size_t>(frames) * 2, 0.f);
     std::lock_guard lock(mutex_);

@@ -42,7 +42,6 @@ public:
     // Seconds into the voice's clip (0 for a voice that is not alive).
     double Position(VoiceId id) const;
     void Seek(VoiceId id, double seconds);
-    int AliveCount() const;
 
     // Overwrites `frames` interleaved stereo frames with the mix and moves every voice on.
     void Mix(float* out, int frames);

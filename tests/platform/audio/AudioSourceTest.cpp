@@ -31,6 +31,7 @@ protected:
         RegisterAudioComponents();
         engine.AddModule(std::make_unique<AudioModule>(AudioOutput::SILENT));
         audio = engine.GetModule<AudioModule>();
+        EXPECT_FALSE(audio->HasDevice());
     }
 
     AudioSource& Source(Vector3 position = {}) {

@@ -138,6 +138,9 @@ TEST_F(InputTest, SubmitAndTheBackKeyComeFromKeyboardAndController) {
         EXPECT_EQ(Input::GetButtonDown("Submit"), c.submit) << c.what;
         EXPECT_EQ(Input::GetKeyDown(Input::BACK_KEY), c.back) << c.what;
         EXPECT_EQ(Input::GetButtonDown("Cancel"), c.back) << c.what;
+        if (c.pad != GamepadButton::COUNT) {
+            EXPECT_TRUE(Input::GetGamepadButtonDown(c.pad)) << c.what;
+        }
         if (c.key != SDL_SCANCODE_UNKNOWN) Key(c.key, false);
         if (c.pad != GamepadButton::COUNT) InputFeed::GamepadButton(3, c.pad, false);
         Step();
