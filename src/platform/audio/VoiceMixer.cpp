@@ -24,9 +24,12 @@ VoiceMixer::VoiceId VoiceMixer::Start(AudioClipPtr clip, const Controls& control
     if (voices_.size() < MAX_VOICES) {
         slot = &voices_.emplace_back();
     } else {
-        slot = &*std::min_element(
-            voices_.begin(), voices_.end(),
-            [](const Voice& a, const Voice& b) { return a.started < b.started; });
+        // The music and engine loops carry on; the oldest sound that ends by itself gives way.
+        slot =
+            &*std::min_element(voices_.begin(), voices_.end(), [](const Voice& a, const Voice& b) {
+                return std::pair(a.controls.loop, a.started) <
+                       std::pair(b.controls.loop, b.started);
+            });
     }
     VoiceId id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;

@@ -32,7 +32,7 @@ public:
     // The mixer the audio sources play through.
     static VoiceMixer& Shared();
 
-    // When every voice is taken, the one playing longest gives way.
+    // When every voice is taken, the one playing longest gives way, loops last.
     VoiceId Start(AudioClipPtr clip, const Controls& controls);
     void Steer(VoiceId id, const Controls& controls);
     void Stop(VoiceId id);
