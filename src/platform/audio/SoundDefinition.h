@@ -40,6 +40,7 @@ struct Repeat {
     float pitchStep = 0.f;  // semitones added per repeat
     float jitter = 0.f;     // random semitones, up or down
     float decay = 1.f;      // gain factor per repeat
+    float scatter = 0.f;    // random shift of each repeat, as a share of the interval
 };
 
 struct Echo {
@@ -87,7 +88,8 @@ struct SynthLayer {
 //       "tremolo": { "rate": 14, "depth": 0.8, "wave": "noise" },
 //       "filter": { "type": "lowpass", "cutoff": [[0, 4000], [0.5, 300]], "resonance": 0.3 },
 //       "drive": 1.5,           soft saturation
-//       "repeat": { "count": 5, "interval": 0.07, "pitchStep": 1, "jitter": 2, "decay": 0.8 }
+//       "repeat": { "count": 5, "interval": 0.07, "pitchStep": 1, "jitter": 2,
+//                   "decay": 0.8, "scatter": 0.5 }
 //     } ] }
 //
 // Unknown keys and values out of range are errors, reported with the file and the JSON path.

@@ -171,7 +171,10 @@ void RenderLayer(const SynthLayer& layer, int layerIndex, const SoundDefinition&
             static_cast<float>(r) * layer.repeat.pitchStep + layer.repeat.jitter * jitter.Next();
         const float ratio = pitch * Semitones(semitones);
         const float gain = layer.volume * std::pow(layer.repeat.decay, static_cast<float>(r));
-        const int first = Frames(layer.start + static_cast<float>(r) * layer.repeat.interval);
+        float at = layer.start + static_cast<float>(r) * layer.repeat.interval;
+        if (layer.repeat.scatter > 0.f)
+            at += 0.5f * layer.repeat.scatter * layer.repeat.interval * jitter.Next();
+        const int first = Frames(std::max(at, 0.f));
         const int count = std::min(Frames(span), static_cast<int>(out.size()) - first);
         if (count <= 0 || gain <= 0.f) continue;
 
