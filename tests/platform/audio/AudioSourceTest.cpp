@@ -29,7 +29,9 @@ class AudioSourceTest : public EngineTest {
 protected:
     AudioSourceTest() {
         RegisterAudioComponents();
-        engine.AddModule(std::make_unique<AudioModule>(AudioOutput::SILENT));
+        // A second module would move the sounds on twice a frame.
+        if (!engine.GetModule<AudioModule>())
+            engine.AddModule(std::make_unique<AudioModule>(AudioOutput::SILENT));
         audio = engine.GetModule<AudioModule>();
         EXPECT_FALSE(audio->HasDevice());
     }

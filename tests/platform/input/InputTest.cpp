@@ -18,7 +18,11 @@ using namespace platform;
 
 class InputTest : public EngineTest {
 protected:
-    InputTest() { engine.AddModule(std::make_unique<InputModule>(InputDevices::SCRIPTED_ONLY)); }
+    InputTest() {
+        // A second module would roll the state twice a frame and lose every press.
+        if (!engine.GetModule<InputModule>())
+            engine.AddModule(std::make_unique<InputModule>(InputDevices::SCRIPTED_ONLY));
+    }
 
     struct Frame {
         bool down, held, up;
