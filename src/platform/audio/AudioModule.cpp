@@ -1,0 +1,90 @@
+#include "platform/audio/AudioModule.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/VoiceMixer.h"
+#include "platform/engine/Logger.h"
+#include "platform/engine/Time.h"
+
+namespace rotavo::platform {
+
+namespace {
+
+constexpr int DEVICE_BUFFER_FRAMES = 1024;
+
+void MixIntoDevice(void* /*user*/, Uint8* stream, int bytes) {
+    const int frames = bytes / static_cast<int>(2 * sizeof(float));
+    VoiceMixer::Shared().Mix(reinterpret_cast<float*>(stream), frames);
+}
+
+bool OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Logger::Info(std::string("No sound device, playing silently: ") + SDL_GetError());
+        return false;
+    }
+    // SDL's dummy driver eats samples at wall-clock speed; the frame clock is the better silence.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver && std::strcmp(driver, "dummy") == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    // No format changes allowed: SDL converts, and the hook always gets float stereo.
+    if (Mix_OpenAudioDevice(VoiceMixer::Shared().OutputRate(), AUDIO_F32SYS, 2,
+                            DEVICE_BUFFER_FRAMES, nullptr, 0) != 0) {
+        Logger::Info(std::string("Unable to open the sound device, playing silently: ") +
+                     Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(0);
+    Mix_HookMusic(&MixIntoDevice, nullptr);
+    return true;
+}
+
+}  // namespace
+
+AudioModule::AudioModule(AudioOutput output) {
+    if (output == AudioOutput::DEVICE) device_ = OpenDevice();
+    if (!device_) return;
+    // Rendering every sound now keeps the first explosion from stalling a frame.
+    auto start = std::chrono::steady_clock::now();
+    int clips = AudioClips::PreloadAll();
+    auto elapsed =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+    Logger::Info("Rendered " + std::to_string(clips) + " sounds in " +
+                 std::to_string(static_cast<int>(elapsed.count())) + " ms");
+}
+
+AudioModule::~AudioModule() {
+    if (device_) {
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    VoiceMixer::Shared().StopAll();
+}
+
+void AudioModule::EndFrame() {
+    const float dt = Time::UnscaledDeltaTime();
+    const AudioListener* listener = AudioListener::Current();
+    // A source may stop another one while updating; iterate over a copy.
+    std::vector<AudioSource*> sources = AudioSource::Enabled();
+    for (AudioSource* source : sources) source->UpdateVoices(listener, dt);
+    if (device_) return;
+
+    pendingFrames_ += static_cast<double>(dt) * VoiceMixer::Shared().OutputRate();
+    const int frames = static_cast<int>(std::floor(pendingFrames_));
+    pendingFrames_ -= frames;
+    lastMix_.assign(static_cast<size_t>(frames) * 2, 0.f);
+    if (frames > 0) VoiceMixer::Shared().Mix(lastMix_.data(), frames);
+}
+
+}  // namespace rotavo::platform

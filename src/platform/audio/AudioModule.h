@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/EngineModule.h"
+
+namespace rotavo::platform {
+
+enum class AudioOutput {
+    DEVICE,  // the machine's sound device; silent when there is none
+    SILENT,  // no device: the frame clock moves the sounds on (headless runs, tests)
+};
+
+// Sound output for the main loop. With a device, SDL_mixer's device thread pulls the mix from
+// our own mixer through its music hook (VoiceMixer resamples every voice, which is how pitch
+// glides); without one, each frame mixes as much as its real duration into a scratch block, so
+// playing, time and fades advance exactly as with a device. Every frame's end passes the sources'
+// volume, pan and pitch to their voices.
+class AudioModule : public EngineModule {
+public:
+    explicit AudioModule(AudioOutput output = AudioOutput::DEVICE);
+    ~AudioModule() override;
+    AudioModule(const AudioModule&) = delete;
+    AudioModule& operator=(const AudioModule&) = delete;
+
+    void EndFrame() override;
+
+    bool HasDevice() const { return device_; }
+    // Without a device: the stereo block mixed at the end of the last frame.
+    const std::vector<float>& LastMix() const { return lastMix_; }
+
+private:
+    bool device_ = false;
+    double pendingFrames_ = 0.0;
+    std::vector<float> lastMix_;
+};
+
+}  // namespace rotavo::platform
