@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "app/EngineSetup.h"
 #include "app/GameComponents.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/engine/ContentValidator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
@@ -39,6 +41,7 @@ void LoadSettings() {
 
 int ValidateContent() {
     ContentReport report = ValidateAllContent();
+    AudioClips::PreloadAll(&report);
     for (const auto& e : report.Errors()) std::cerr << e.Message() << '\n';
     size_t scenes = SceneManager::AllSceneNames().size();
     size_t templates = Templates::AllAssetPaths().size();
@@ -98,6 +101,7 @@ int App::Main(const std::vector<std::string>& arguments) {
     options.headless = line->headless;
     options.seed = line->seed;
     Engine engine(options);
+    EngineSetup{line->headless}.AddModules(engine);
     SceneManager::LoadNow(scene);
     if (line->headless) {
         engine.StepFrames(line->frames);

@@ -2,6 +2,7 @@
 
 #include "app/sample/SampleBlinker.h"
 #include "app/sample/SampleSpinner.h"
+#include "platform/audio/AudioComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace rotavo {
@@ -9,6 +10,7 @@ namespace rotavo {
 using platform::ComponentRegistry;
 
 void RegisterComponents() {
+    platform::RegisterAudioComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }

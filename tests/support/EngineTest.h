@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "app/EngineSetup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 
 namespace rotavo::test {
 
-// A headless engine with an empty active scene, stepped by hand with a fixed frame time.
+// A headless engine with the game's modules and an empty active scene, stepped by hand with a
+// fixed frame time.
 class EngineTest : public ::testing::Test {
 protected:
-    explicit EngineTest(platform::EngineOptions options = Headless()) : engine(options) {}
+    explicit EngineTest(platform::EngineOptions options = Headless()) : engine(options) {
+        EngineSetup{true}.AddModules(engine);
+    }
 
     static platform::EngineOptions Headless() {
         platform::EngineOptions options;

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace rotavo {
+
+namespace platform {
+class Engine;
+}
+
+// The engine modules the game runs with, in loop order: input first, so a frame reads the
+// events polled at its start.
+struct EngineSetup {
+    bool headless = false;
+
+    void AddModules(platform::Engine& engine) const;
+};
+
+}  // namespace rotavo
