@@ -16,7 +16,8 @@ ColliderGeometry BoxCollider2D::Geometry() const {
     Vector2 h = size_ * 0.5f, c = Offset();
     ColliderGeometry geometry;
     geometry.kind = ColliderGeometry::Kind::Polygon;
-    geometry.points = {c + Vector2{-h.x, -h.y}, c + Vector2{h.x, -h.y}, c + Vector2{h.x, h.y}, c + Vector2{-h.x, h.y}};
+    geometry.points = {c + Vector2{-h.x, -h.y}, c + Vector2{h.x, -h.y}, c + Vector2{h.x, h.y},
+                       c + Vector2{-h.x, h.y}};
     return geometry;
 }
 

@@ -42,11 +42,17 @@ void Collider2D::Reflect(Fields& fields) {
     fields.Field("density", density_);
 }
 
-bool Collider2D::IsLive() const { return IsActiveAndEnabled() && !gameObject().IsBeingDestroyed(); }
+bool Collider2D::IsLive() const {
+    return IsActiveAndEnabled() && !gameObject().IsBeingDestroyed();
+}
 
-void Collider2D::OnEnable() { Attach(); }
+void Collider2D::OnEnable() {
+    Attach();
+}
 
-void Collider2D::OnDisable() { Detach(); }
+void Collider2D::OnDisable() {
+    Detach();
+}
 
 void Collider2D::OnDestroy() {
     Detach();
@@ -54,14 +60,13 @@ void Collider2D::OnDestroy() {
 }
 
 void Collider2D::OnTransformScaleChanged() {
-    if (!HostBody()) return;
-    links_ = CurrentLinks();
-    BuildFixtures(true);
+    if (HostBody()) Refresh();
 }
 
 Rigidbody2D* Collider2D::NearestBody() const {
     for (const Transform* t = &transform(); t; t = t->Parent())
-        if (auto* body = t->gameObject().GetComponent<Rigidbody2D>(); body && !body->removing_) return body;
+        if (auto* body = t->gameObject().GetComponent<Rigidbody2D>(); body && !body->removing_)
+            return body;
     return nullptr;
 }
 
@@ -88,6 +93,7 @@ void Collider2D::Attach() {
 
 void Collider2D::Detach() {
     if (!world_) return;
+    WakeTouching();
     if (b2Body* host = HostBody())
         for (b2Fixture* fixture : fixtures_) host->DestroyFixture(fixture);
     fixtures_.clear();
@@ -120,7 +126,9 @@ void Collider2D::ForgetWorld() {
     links_.clear();
 }
 
-b2Body* Collider2D::HostBody() const { return attachedBody_ ? attachedBody_->Body() : staticBody_; }
+b2Body* Collider2D::HostBody() const {
+    return attachedBody_ ? attachedBody_->Body() : staticBody_;
+}
 
 std::vector<Collider2D::Link> Collider2D::CurrentLinks() const {
     std::vector<Link> links;
@@ -136,8 +144,8 @@ bool Collider2D::LinksChanged() const {
     for (const Transform* t = &transform(); t && t != stop; t = t->Parent(), ++i) {
         if (i >= links_.size()) return true;
         const Link& link = links_[i];
-        if (link.transform != t || link.position != t->LocalPosition() || link.rotation != t->LocalRotation() ||
-            link.scale != t->LocalScale())
+        if (link.transform != t || link.position != t->LocalPosition() ||
+            link.rotation != t->LocalRotation() || link.scale != t->LocalScale())
             return true;
     }
     return i != links_.size();
@@ -148,16 +156,30 @@ void Collider2D::SyncBeforeStep() {
     // On its body's own object a collider moves with the body; nothing else to check.
     if (attachedBody_ && &attachedBody_->gameObject() == &gameObject()) return;
     if (!LinksChanged()) return;
-    if (NearestBody() != attachedBody_) {
+    if (NearestBody() != attachedBody_)
         Reattach();
-        return;
-    }
+    else
+        Refresh();
+}
+
+void Collider2D::Refresh() {
     if (staticBody_) {
+        WakeTouching();
         Vector3 position = transform().Position();
         staticBody_->SetTransform(b2Vec2(position.x, position.y), transform().Rotation() * DEG2RAD);
     }
     links_ = CurrentLinks();
     BuildFixtures(true);
+}
+
+void Collider2D::WakeTouching() const {
+    const b2Body* host = HostBody();
+    if (!host) return;
+    for (const b2ContactEdge* edge = host->GetContactList(); edge; edge = edge->next) {
+        const b2Contact& contact = *edge->contact;
+        if (ColliderOf(contact.GetFixtureA()) == this || ColliderOf(contact.GetFixtureB()) == this)
+            edge->other->SetAwake(true);
+    }
 }
 
 void Collider2D::BuildFixtures(bool reshapeInPlace) {
@@ -168,11 +190,14 @@ void Collider2D::BuildFixtures(bool reshapeInPlace) {
     std::string problem;
     std::vector<ColliderShape> shapes = ShapeFactory::Build(Geometry(), toBody, problem);
     if (problem != lastProblem_ && !problem.empty())
-        Logger::Warning(gameObject().Name() + ": " + ComponentRegistry::NameOf(*this) + ": " + problem);
+        Logger::Warning(gameObject().Name() + ": " + ComponentRegistry::NameOf(*this) + ": " +
+                        problem);
     lastProblem_ = problem;
 
+    WakeTouching();
     bool fits = reshapeInPlace && shapes.size() == fixtures_.size();
-    for (size_t i = 0; fits && i < shapes.size(); ++i) fits = ShapeFactory::Fits(*fixtures_[i], shapes[i]);
+    for (size_t i = 0; fits && i < shapes.size(); ++i)
+        fits = ShapeFactory::Fits(*fixtures_[i], shapes[i]);
     if (fits) {
         // Same parts, new sizes: contacts carry on instead of ending and beginning again.
         for (size_t i = 0; i < shapes.size(); ++i) ShapeFactory::Reshape(*fixtures_[i], shapes[i]);
@@ -268,8 +293,9 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
 }
 
 bool Collider2D::IsTouchingLayers(std::uint32_t layerMask) const {
-    return AnyTouching(*this, HostBody(),
-                       [&](const Collider2D& c) { return ((layerMask >> c.gameObject().Layer()) & 1u) != 0; });
+    return AnyTouching(*this, HostBody(), [&](const Collider2D& c) {
+        return ((layerMask >> c.gameObject().Layer()) & 1u) != 0;
+    });
 }
 
 std::vector<Collider2D*> Collider2D::OverlapColliders(std::uint32_t layerMask) const {

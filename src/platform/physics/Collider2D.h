@@ -87,12 +87,16 @@ private:
     void Reattach();
     void DropFixtures();
     void SyncBeforeStep();
+    // Follows a move or a new scale of the object or of the objects up to its body.
+    void Refresh();
     std::vector<Link> CurrentLinks() const;
     bool LinksChanged() const;
     // The body this collider should belong to now (null: static).
     Rigidbody2D* NearestBody() const;
     void BuildFixtures(bool reshapeInPlace);
     void ApplyFilter();
+    // Bodies resting on this collider notice when it moves or goes away.
+    void WakeTouching() const;
     void ForgetWorld();
     bool IsLive() const;
 

@@ -4,8 +4,12 @@
 
 namespace rotavo::platform {
 
-GameObject& Collision2D::gameObject() const { return collider.gameObject(); }
+GameObject& Collision2D::gameObject() const {
+    return collider.gameObject();
+}
 
-Transform& Collision2D::transform() const { return collider.transform(); }
+Transform& Collision2D::transform() const {
+    return collider.transform();
+}
 
 }  // namespace rotavo::platform

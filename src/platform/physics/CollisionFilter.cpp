@@ -28,7 +28,8 @@ void CollisionFilter::SetIgnored(std::uint32_t a, std::uint32_t b, bool ignore) 
 
 bool CollisionFilter::IsIgnored(std::uint32_t a, std::uint32_t b) const {
     auto it = ignored_.find(a);
-    return it != ignored_.end() && std::find(it->second.begin(), it->second.end(), b) != it->second.end();
+    return it != ignored_.end() &&
+           std::find(it->second.begin(), it->second.end(), b) != it->second.end();
 }
 
 void CollisionFilter::Forget(std::uint32_t serial) {

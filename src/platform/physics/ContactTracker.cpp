@@ -10,7 +10,9 @@ namespace rotavo::platform {
 
 namespace {
 
-Vector2 VelocityOf(const Rigidbody2D* body) { return body ? body->Velocity() : Vector2{}; }
+Vector2 VelocityOf(const Rigidbody2D* body) {
+    return body ? body->Velocity() : Vector2{};
+}
 
 template <class Call>
 void CallComponents(GameObject& target, Call&& call) {
@@ -82,7 +84,8 @@ void ContactTracker::Snapshot(Pair& pair, Phase phase) {
         Side& side = event.sides[i];
         Collider2D* self = colliders[i];
         Collider2D* other = colliders[1 - i];
-        if (!self || !other) continue;  // one of them is gone: nobody to tell, or nothing to tell about
+        if (!self || !other)
+            continue;  // one of them is gone: nobody to tell, or nothing to tell about
         side.self = self;
         side.other = other;
         side.selfBody = self->AttachedRigidbody();
@@ -100,7 +103,8 @@ void ContactTracker::Snapshot(Pair& pair, Phase phase) {
             if (ColliderOf(contact->GetFixtureA()) == self) normal = -normal;
             for (int32 k = 0; k < manifold.pointCount; ++k)
                 points_.push_back({FromB2(world.points[k]), normal, world.separations[k],
-                                   manifold.points[k].normalImpulse, manifold.points[k].tangentImpulse});
+                                   manifold.points[k].normalImpulse,
+                                   manifold.points[k].tangentImpulse});
         }
         side.pointCount = points_.size() - side.firstPoint;
     }
@@ -126,7 +130,8 @@ void ContactTracker::Dispatch() {
         } else if (touching) {
             // Like Unity: pairs at rest on sleeping bodies stay quiet.
             const b2Contact& contact = *pair.touching.front();
-            if (contact.GetFixtureA()->GetBody()->IsAwake() || contact.GetFixtureB()->GetBody()->IsAwake())
+            if (contact.GetFixtureA()->GetBody()->IsAwake() ||
+                contact.GetFixtureB()->GetBody()->IsAwake())
                 Snapshot(pair, Phase::Stay);
         }
         if (!touching) Snapshot(pair, Phase::Exit);
@@ -150,9 +155,15 @@ void ContactTracker::Deliver(const Event& event, const Side& side) {
         if (event.trigger) {
             CallComponents(*target, [&](Component& c) {
                 switch (event.phase) {
-                    case Phase::Enter: c.OnTriggerEnter2D(*other); break;
-                    case Phase::Stay: c.OnTriggerStay2D(*other); break;
-                    case Phase::Exit: c.OnTriggerExit2D(*other); break;
+                    case Phase::Enter:
+                        c.OnTriggerEnter2D(*other);
+                        break;
+                    case Phase::Stay:
+                        c.OnTriggerStay2D(*other);
+                        break;
+                    case Phase::Exit:
+                        c.OnTriggerExit2D(*other);
+                        break;
                 }
             });
             continue;
@@ -165,9 +176,15 @@ void ContactTracker::Deliver(const Event& event, const Side& side) {
                               {points_.data() + side.firstPoint, side.pointCount}};
         CallComponents(*target, [&](Component& c) {
             switch (event.phase) {
-                case Phase::Enter: c.OnCollisionEnter2D(collision); break;
-                case Phase::Stay: c.OnCollisionStay2D(collision); break;
-                case Phase::Exit: c.OnCollisionExit2D(collision); break;
+                case Phase::Enter:
+                    c.OnCollisionEnter2D(collision);
+                    break;
+                case Phase::Stay:
+                    c.OnCollisionStay2D(collision);
+                    break;
+                case Phase::Exit:
+                    c.OnCollisionExit2D(collision);
+                    break;
             }
         });
     }

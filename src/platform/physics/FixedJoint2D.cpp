@@ -16,7 +16,8 @@ b2Joint* FixedJoint2D::CreateJoint(const JointFrames& frames) {
     def.localAnchorB = ToB2(frames.ownAnchor);
     def.referenceAngle = frames.referenceAngle;
     if (frequency_ > 0.f)
-        b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, frames.connected, frames.own);
+        b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, frames.connected,
+                           frames.own);
     return Make(def, frames.connected, frames.own);
 }
 

@@ -11,7 +11,9 @@ namespace {
 // How close to a limit counts as being at it: the solver's own angular tolerance.
 constexpr float LIMIT_TOLERANCE = b2_angularSlop * RAD2DEG;
 
-b2RevoluteJoint* Revolute(b2Joint* joint) { return static_cast<b2RevoluteJoint*>(joint); }
+b2RevoluteJoint* Revolute(b2Joint* joint) {
+    return static_cast<b2RevoluteJoint*>(joint);
+}
 
 }  // namespace
 
@@ -57,8 +59,9 @@ void HingeJoint2D::SetUseLimits(bool use) {
 void HingeJoint2D::SetLimits(JointAngleLimits2D limits) {
     limits_ = limits;
     if (Box2DJoint())
-        Revolute(Box2DJoint())->SetLimits(std::min(limits.min, limits.max) * DEG2RAD,
-                                          std::max(limits.min, limits.max) * DEG2RAD);
+        Revolute(Box2DJoint())
+            ->SetLimits(std::min(limits.min, limits.max) * DEG2RAD,
+                        std::max(limits.min, limits.max) * DEG2RAD);
 }
 
 float HingeJoint2D::JointAngle() const {

@@ -24,18 +24,26 @@ void Joint2D::Reflect(Fields& fields) {
     fields.Field("breakTorque", breakTorque_);
 }
 
-Rigidbody2D* Joint2D::AttachedRigidbody() const { return GetComponent<Rigidbody2D>(); }
+Rigidbody2D* Joint2D::AttachedRigidbody() const {
+    return GetComponent<Rigidbody2D>();
+}
 
 void Joint2D::OnEnable() {
     placed_ = false;
     Create();
 }
 
-void Joint2D::OnDisable() { Release(); }
+void Joint2D::OnDisable() {
+    Release();
+}
 
-void Joint2D::OnDestroy() { Release(); }
+void Joint2D::OnDestroy() {
+    Release();
+}
 
-void Joint2D::OnTransformScaleChanged() { Rebuild(); }
+void Joint2D::OnTransformScaleChanged() {
+    Rebuild();
+}
 
 bool Joint2D::ComputeFrames(JointFrames& frames) {
     Rigidbody2D* own = AttachedRigidbody();
@@ -64,11 +72,13 @@ bool Joint2D::ComputeFrames(JointFrames& frames) {
     frames.placing = !placed_;
     if (!placed_) {
         if (autoConfigureConnectedAnchor_)
-            connectedAnchor_ = other ? other->transform().InverseTransformPoint(worldAnchor).XY() : worldAnchor;
+            connectedAnchor_ =
+                other ? other->transform().InverseTransformPoint(worldAnchor).XY() : worldAnchor;
         referenceAngle_ = ownBody->GetAngle() - otherBody->GetAngle();
         placed_ = true;
     }
-    Vector2 worldConnected = other ? other->transform().TransformPoint(connectedAnchor_).XY() : connectedAnchor_;
+    Vector2 worldConnected =
+        other ? other->transform().TransformPoint(connectedAnchor_).XY() : connectedAnchor_;
     frames.own = ownBody;
     frames.connected = otherBody;
     frames.ownAnchor = FromB2(ownBody->GetLocalPoint(ToB2(worldAnchor)));
@@ -156,10 +166,13 @@ void Joint2D::SetAnchor(Vector2 anchor) {
 
 void Joint2D::SetConnectedAnchor(Vector2 anchor) {
     connectedAnchor_ = anchor;
+    placed_ = false;
     Rebuild();
 }
 
-void Joint2D::SetAutoConfigureConnectedAnchor(bool automatic) { autoConfigureConnectedAnchor_ = automatic; }
+void Joint2D::SetAutoConfigureConnectedAnchor(bool automatic) {
+    autoConfigureConnectedAnchor_ = automatic;
+}
 
 void Joint2D::SetEnableCollision(bool collide) {
     enableCollision_ = collide;

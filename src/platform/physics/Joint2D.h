@@ -30,8 +30,10 @@ struct JointFrames {
 // body, or to a fixed point of the world when there is none. The anchor is in the object's own
 // space (scale included); so is the connected anchor, in the connected object's space, or in
 // world space without a connected body. With automatic anchoring the connected anchor is placed
-// where the anchor is when the joint is made. A joint whose reaction exceeds its break force or
-// break torque breaks: it stops holding at once, JointBreakReceivers on its object hear of it,
+// where the anchor is when the joint is made; setting an anchor or the connected body makes it
+// anew (automatic anchor, automatic distance and the reference angle are worked out again), while
+// a change of scale only moves the anchors with it. A joint whose reaction exceeds its break force
+// or break torque breaks: it stops holding at once, JointBreakReceivers on its object hear of it,
 // and the component is destroyed at the end of the frame. A joint whose connected body is
 // destroyed goes too.
 class Joint2D : public Component {
@@ -102,7 +104,7 @@ private:
 
     PhysicsWorld* world_ = nullptr;
     b2Joint* joint_ = nullptr;
-    Rigidbody2D* ownBody_ = nullptr;        // bodies the joint is registered with
+    Rigidbody2D* ownBody_ = nullptr;  // bodies the joint is registered with
     Rigidbody2D* connectedHolder_ = nullptr;
     float referenceAngle_ = 0.f;
     bool placed_ = false;  // anchor and reference angle fixed since the joint was enabled

@@ -61,8 +61,9 @@ void ByAge(std::vector<Collider2D*>& colliders) {
 }
 
 // Colliders on the mask whose parts overlap the shape at the pose, except `exclude`.
-void CollectOverlaps(const PhysicsWorld& world, const b2Shape& shape, int32 child, const b2Transform& pose,
-                     std::uint32_t layerMask, const Collider2D* exclude, std::vector<Collider2D*>& out) {
+void CollectOverlaps(const PhysicsWorld& world, const b2Shape& shape, int32 child,
+                     const b2Transform& pose, std::uint32_t layerMask, const Collider2D* exclude,
+                     std::vector<Collider2D*>& out) {
     b2AABB box;
     shape.ComputeAABB(&box, pose, child);
     FixtureCollector candidates;
@@ -73,7 +74,8 @@ void CollectOverlaps(const PhysicsWorld& world, const b2Shape& shape, int32 chil
         const b2Shape& other = *fixture->GetShape();
         for (int32 part = 0; part < other.GetChildCount(); ++part) {
             if (!b2TestOverlap(fixture->GetAABB(part), box)) continue;
-            if (b2TestOverlap(&shape, child, &other, part, pose, fixture->GetBody()->GetTransform())) {
+            if (b2TestOverlap(&shape, child, &other, part, pose,
+                              fixture->GetBody()->GetTransform())) {
                 out.push_back(collider);
                 break;
             }
@@ -81,7 +83,8 @@ void CollectOverlaps(const PhysicsWorld& world, const b2Shape& shape, int32 chil
     }
 }
 
-std::vector<Collider2D*> OverlapShape(const b2Shape& shape, const b2Transform& pose, std::uint32_t layerMask) {
+std::vector<Collider2D*> OverlapShape(const b2Shape& shape, const b2Transform& pose,
+                                      std::uint32_t layerMask) {
     std::vector<Collider2D*> found;
     if (const PhysicsWorld* world = PhysicsWorld::Current())
         CollectOverlaps(*world, shape, 0, pose, layerMask, nullptr, found);
@@ -94,8 +97,8 @@ Collider2D* First(const std::vector<Collider2D*>& colliders) {
 }
 
 // Colliders that contain the origin of a ray, as hits at distance 0 facing back along it.
-void AddStartHits(const PhysicsWorld& world, Vector2 origin, Vector2 direction, std::uint32_t layerMask,
-                  std::vector<RaycastHit2D>& hits) {
+void AddStartHits(const PhysicsWorld& world, Vector2 origin, Vector2 direction,
+                  std::uint32_t layerMask, std::vector<RaycastHit2D>& hits) {
     b2AABB box;
     box.lowerBound = ToB2(origin) - b2Vec2(b2_linearSlop, b2_linearSlop);
     box.upperBound = ToB2(origin) + b2Vec2(b2_linearSlop, b2_linearSlop);
@@ -108,14 +111,15 @@ void AddStartHits(const PhysicsWorld& world, Vector2 origin, Vector2 direction, 
     }
 }
 
-std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask,
-                               bool nearestOnly) {
+std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance,
+                               std::uint32_t layerMask, bool nearestOnly) {
     std::vector<RaycastHit2D> hits;
     const PhysicsWorld* world = PhysicsWorld::Current();
     direction = direction.Normalized();
     if (!world || direction == Vector2{} || !(distance >= 0.f)) return hits;
     distance = std::min(distance, Physics2D::MAX_RAY_DISTANCE);
-    if (world->Settings().queriesStartInColliders) AddStartHits(*world, origin, direction, layerMask, hits);
+    if (world->Settings().queriesStartInColliders)
+        AddStartHits(*world, origin, direction, layerMask, hits);
     if (distance > 0.f) {
         RayCollector collector(*world, layerMask, nearestOnly);
         world->Box2D().RayCast(&collector, ToB2(origin), ToB2(origin + direction * distance));
@@ -149,7 +153,8 @@ Transform* RaycastHit2D::transform() const {
     return hit ? &hit->transform() : nullptr;
 }
 
-RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask) {
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance,
+                                std::uint32_t layerMask) {
     auto hits = Cast(origin, direction, distance, layerMask, true);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
@@ -167,16 +172,19 @@ RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, std::uint32_t layer
     return Raycast(start, end - start, Vector2::Distance(start, end), layerMask);
 }
 
-std::vector<RaycastHit2D> Physics2D::LinecastAll(Vector2 start, Vector2 end, std::uint32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::LinecastAll(Vector2 start, Vector2 end,
+                                                 std::uint32_t layerMask) {
     if (start == end) {
         std::vector<RaycastHit2D> hits;
-        for (Collider2D* inside : OverlapPointAll(start, layerMask)) hits.push_back({inside, start, {}, 0.f, 0.f});
+        for (Collider2D* inside : OverlapPointAll(start, layerMask))
+            hits.push_back({inside, start, {}, 0.f, 0.f});
         return hits;
     }
     return RaycastAll(start, end - start, Vector2::Distance(start, end), layerMask);
 }
 
-std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, std::uint32_t layerMask) {
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius,
+                                                     std::uint32_t layerMask) {
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.f);
     return OverlapShape(circle, b2Transform(ToB2(center), b2Rot(0.f)), layerMask);
@@ -194,7 +202,8 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, 
     return OverlapShape(box, b2Transform(ToB2(center), b2Rot(angle * DEG2RAD)), layerMask);
 }
 
-Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle, std::uint32_t layerMask) {
+Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle,
+                                  std::uint32_t layerMask) {
     return First(OverlapBoxAll(center, size, angle, layerMask));
 }
 
@@ -208,7 +217,8 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, std::uint32_t
     world->Box2D().QueryAABB(&candidates, box);
     for (b2Fixture* fixture : candidates.Unique()) {
         Collider2D* collider = ColliderOf(fixture);
-        if (Accepts(*world, *collider, layerMask) && fixture->TestPoint(ToB2(point))) found.push_back(collider);
+        if (Accepts(*world, *collider, layerMask) && fixture->TestPoint(ToB2(point)))
+            found.push_back(collider);
     }
     ByAge(found);
     return found;
@@ -218,14 +228,16 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, std::uint32_t layerMask) {
     return First(OverlapPointAll(point, layerMask));
 }
 
-std::vector<Collider2D*> Physics2D::OverlapWith(const Collider2D& collider, std::uint32_t layerMask) {
+std::vector<Collider2D*> Physics2D::OverlapWith(const Collider2D& collider,
+                                                std::uint32_t layerMask) {
     std::vector<Collider2D*> found;
     const b2Body* host = collider.HostBody();
     if (!collider.world_ || !host) return found;
     for (const b2Fixture* fixture : collider.Fixtures()) {
         const b2Shape& shape = *fixture->GetShape();
         for (int32 part = 0; part < shape.GetChildCount(); ++part)
-            CollectOverlaps(*collider.world_, shape, part, host->GetTransform(), layerMask, &collider, found);
+            CollectOverlaps(*collider.world_, shape, part, host->GetTransform(), layerMask,
+                            &collider, found);
     }
     ByAge(found);
     return found;

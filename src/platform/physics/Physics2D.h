@@ -40,25 +40,30 @@ public:
     // Rays longer than this are cut to it; levels are far smaller.
     static constexpr float MAX_RAY_DISTANCE = 10000.f;
 
-    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = INFINITE_DISTANCE,
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,
+                                float distance = INFINITE_DISTANCE,
                                 std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction,
                                                 float distance = INFINITE_DISTANCE,
                                                 std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
-    static RaycastHit2D Linecast(Vector2 start, Vector2 end, std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
+    static RaycastHit2D Linecast(Vector2 start, Vector2 end,
+                                 std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     static std::vector<RaycastHit2D> LinecastAll(Vector2 start, Vector2 end,
                                                  std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
 
-    static Collider2D* OverlapCircle(Vector2 center, float radius, std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
-    static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
-                                                     std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
+    static Collider2D* OverlapCircle(Vector2 center, float radius,
+                                     std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
+    static std::vector<Collider2D*> OverlapCircleAll(
+        Vector2 center, float radius, std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     // A box of the given size, turned by angle degrees about its centre.
     static Collider2D* OverlapBox(Vector2 center, Vector2 size, float angle,
                                   std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angle,
                                                   std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
-    static Collider2D* OverlapPoint(Vector2 point, std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
-    static std::vector<Collider2D*> OverlapPointAll(Vector2 point, std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
+    static Collider2D* OverlapPoint(Vector2 point,
+                                    std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
+    static std::vector<Collider2D*> OverlapPointAll(
+        Vector2 point, std::uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
 
     static Vector2 Gravity();
     static void SetGravity(Vector2 gravity);
@@ -71,7 +76,8 @@ public:
 private:
     friend class Collider2D;
 
-    static std::vector<Collider2D*> OverlapWith(const Collider2D& collider, std::uint32_t layerMask);
+    static std::vector<Collider2D*> OverlapWith(const Collider2D& collider,
+                                                std::uint32_t layerMask);
 };
 
 }  // namespace rotavo::platform

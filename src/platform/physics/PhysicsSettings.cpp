@@ -12,7 +12,9 @@ using nlohmann::json;
 
 namespace {
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < Layers::COUNT; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < Layers::COUNT;
+}
 
 class SettingsReader {
 public:
@@ -25,13 +27,20 @@ public:
         }
         for (const auto& [key, value] : document.items()) {
             std::string at = "/" + key;
-            if (key == "gravity") ReadVector(value, at, settings.gravity);
-            else if (key == "velocityIterations") ReadIterations(value, at, settings.velocityIterations);
-            else if (key == "positionIterations") ReadIterations(value, at, settings.positionIterations);
-            else if (key == "queriesHitTriggers") ReadBool(value, at, settings.queriesHitTriggers);
-            else if (key == "queriesStartInColliders") ReadBool(value, at, settings.queriesStartInColliders);
-            else if (key == "ignoredLayerCollisions") ReadIgnoredPairs(value, at, settings);
-            else report_.Add(file_, at, "unknown setting \"" + key + "\"");
+            if (key == "gravity")
+                ReadVector(value, at, settings.gravity);
+            else if (key == "velocityIterations")
+                ReadIterations(value, at, settings.velocityIterations);
+            else if (key == "positionIterations")
+                ReadIterations(value, at, settings.positionIterations);
+            else if (key == "queriesHitTriggers")
+                ReadBool(value, at, settings.queriesHitTriggers);
+            else if (key == "queriesStartInColliders")
+                ReadBool(value, at, settings.queriesStartInColliders);
+            else if (key == "ignoredLayerCollisions")
+                ReadIgnoredPairs(value, at, settings);
+            else
+                report_.Add(file_, at, "unknown setting \"" + key + "\"");
         }
     }
 
@@ -39,16 +48,21 @@ private:
     void ReadVector(const json& value, const std::string& at, Vector2& out) {
         if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number())
             out = {value[0].get<float>(), value[1].get<float>()};
-        else report_.Add(file_, at, "expected [x, y]");
+        else
+            report_.Add(file_, at, "expected [x, y]");
     }
     void ReadIterations(const json& value, const std::string& at, int& out) {
-        if (value.is_number_integer() && value.get<long long>() >= 1 && value.get<long long>() <= 100)
+        if (value.is_number_integer() && value.get<long long>() >= 1 &&
+            value.get<long long>() <= 100)
             out = value.get<int>();
-        else report_.Add(file_, at, "expected a whole number from 1 to 100");
+        else
+            report_.Add(file_, at, "expected a whole number from 1 to 100");
     }
     void ReadBool(const json& value, const std::string& at, bool& out) {
-        if (value.is_boolean()) out = value.get<bool>();
-        else report_.Add(file_, at, "expected true or false");
+        if (value.is_boolean())
+            out = value.get<bool>();
+        else
+            report_.Add(file_, at, "expected true or false");
     }
     void ReadIgnoredPairs(const json& value, const std::string& at, PhysicsSettings& settings) {
         if (!value.is_array()) {
@@ -107,8 +121,10 @@ PhysicsSettings PhysicsSettings::Parse(std::string_view text, const std::string&
                                        ContentReport& report) {
     PhysicsSettings settings;
     std::string error;
-    if (auto document = ParseJson(text, error)) SettingsReader(file, report).Read(*document, settings);
-    else report.Add(file, "", error);
+    if (auto document = ParseJson(text, error))
+        SettingsReader(file, report).Read(*document, settings);
+    else
+        report.Add(file, "", error);
     return settings;
 }
 
@@ -120,7 +136,8 @@ PhysicsSettings PhysicsSettings::LoadFromContent(ContentReport* report) {
     PhysicsSettings settings;
     if (auto text = FileSystem::ReadAll(ContentFolder::Resolve(std::string(FILE)), &error))
         settings = Parse(*text, file, target);
-    else target.Add(file, "", error + " (the built-in physics settings are used)");
+    else
+        target.Add(file, "", error + " (the built-in physics settings are used)");
     local.Log();
     return settings;
 }

@@ -31,7 +31,8 @@ struct PhysicsSettings {
 
     // Reads the settings from JSON; every problem goes to the report with the file and the JSON
     // path, and the value in question keeps its default. Layer names must be loaded first.
-    static PhysicsSettings Parse(std::string_view json, const std::string& file, ContentReport& report);
+    static PhysicsSettings Parse(std::string_view json, const std::string& file,
+                                 ContentReport& report);
     // Reads content/settings/physics.json; problems are added to the report, or logged.
     static PhysicsSettings LoadFromContent(ContentReport* report = nullptr);
 

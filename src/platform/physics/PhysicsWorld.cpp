@@ -13,8 +13,12 @@
 namespace rotavo::platform {
 
 namespace {
-PhysicsWorld* current = nullptr;
+// Live worlds, newest last; the newest is the current one.
+std::vector<PhysicsWorld*>& liveWorlds() {
+    static std::vector<PhysicsWorld*> worlds;
+    return worlds;
 }
+}  // namespace
 
 PhysicsWorld::PhysicsWorld() : PhysicsWorld(PhysicsSettings::LoadFromContent()) {}
 
@@ -27,7 +31,7 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
     world_->SetContactFilter(filter_.get());
     b2BodyDef ground;
     ground_ = world_->CreateBody(&ground);
-    current = this;
+    liveWorlds().push_back(this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -37,14 +41,22 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider2D* collider : colliders_) collider->ForgetWorld();
     for (Rigidbody2D* body : bodies_) body->ForgetWorld();
     world_->SetContactListener(nullptr);
-    if (current == this) current = nullptr;
+    std::erase(liveWorlds(), this);
 }
 
-PhysicsWorld* PhysicsWorld::Current() { return current; }
+PhysicsWorld* PhysicsWorld::Current() {
+    return liveWorlds().empty() ? nullptr : liveWorlds().back();
+}
 
-void PhysicsWorld::Remove(Rigidbody2D& body) { std::erase(bodies_, &body); }
-void PhysicsWorld::Remove(Collider2D& collider) { std::erase(colliders_, &collider); }
-void PhysicsWorld::Remove(Joint2D& joint) { std::erase(joints_, &joint); }
+void PhysicsWorld::Remove(Rigidbody2D& body) {
+    std::erase(bodies_, &body);
+}
+void PhysicsWorld::Remove(Collider2D& collider) {
+    std::erase(colliders_, &collider);
+}
+void PhysicsWorld::Remove(Joint2D& joint) {
+    std::erase(joints_, &joint);
+}
 
 void PhysicsWorld::SetGravity(Vector2 gravity) {
     settings_.gravity = gravity;
@@ -72,7 +84,9 @@ bool PhysicsWorld::IsCollisionIgnored(const Collider2D& a, const Collider2D& b) 
     return filter_->IsIgnored(a.Serial(), b.Serial());
 }
 
-void PhysicsWorld::ForgetIgnores(const Collider2D& collider) { filter_->Forget(collider.Serial()); }
+void PhysicsWorld::ForgetIgnores(const Collider2D& collider) {
+    filter_->Forget(collider.Serial());
+}
 
 void PhysicsWorld::SyncTransforms() {
     // Index loop: a collider that finds a new home registers itself again.
@@ -96,7 +110,9 @@ void PhysicsWorld::PhysicsStep() {
 
 void PhysicsWorld::WriteBackTransforms() {
     // Parents first: a child's world pose is only right once its parent has been placed.
-    auto shallower = [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->Depth() < b->Depth(); };
+    auto shallower = [](const Rigidbody2D* a, const Rigidbody2D* b) {
+        return a->Depth() < b->Depth();
+    };
     if (!std::is_sorted(bodies_.begin(), bodies_.end(), shallower))
         std::stable_sort(bodies_.begin(), bodies_.end(), shallower);
     for (Rigidbody2D* body : bodies_) body->WriteTransform();
@@ -105,7 +121,8 @@ void PhysicsWorld::WriteBackTransforms() {
 void PhysicsWorld::BreakOverloadedJoints() {
     std::vector<Joint2D*> overloaded;
     for (Joint2D* joint : joints_) {
-        if (joint->breakForce_ == Joint2D::UNBREAKABLE && joint->breakTorque_ == Joint2D::UNBREAKABLE)
+        if (joint->breakForce_ == Joint2D::UNBREAKABLE &&
+            joint->breakTorque_ == Joint2D::UNBREAKABLE)
             continue;
         if (joint->ReactionForce().Length() > joint->breakForce_ ||
             std::fabs(joint->ReactionTorque()) > joint->breakTorque_)

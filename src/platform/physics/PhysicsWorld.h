@@ -33,7 +33,7 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // The world created last, or null once it is gone.
+    // The newest world still alive, or null.
     static PhysicsWorld* Current();
 
     void PhysicsStep() override;

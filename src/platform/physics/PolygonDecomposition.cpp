@@ -8,7 +8,9 @@ namespace {
 
 constexpr float COLLINEAR_EPSILON = 1e-7f;
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return Cross(a, b, p) >= 0.f && Cross(b, c, p) >= 0.f && Cross(c, a, p) >= 0.f;
@@ -60,7 +62,8 @@ Piece Merge(const Piece& p, const Piece& q) {
     return {};
 }
 
-PolygonDecomposition::Outline Corners(const Piece& piece, const PolygonDecomposition::Outline& polygon) {
+PolygonDecomposition::Outline Corners(const Piece& piece,
+                                      const PolygonDecomposition::Outline& polygon) {
     PolygonDecomposition::Outline corners;
     for (int index : piece) corners.push_back(polygon[static_cast<size_t>(index)]);
     return corners;
@@ -86,10 +89,26 @@ bool PolygonDecomposition::IsConvex(const Outline& polygon) {
     return true;
 }
 
+bool PolygonDecomposition::CrossesItself(const Outline& polygon) {
+    size_t n = polygon.size();
+    auto meet = [](Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+        float d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+        return ((d1 > 0.f) != (d2 > 0.f)) && ((d3 > 0.f) != (d4 > 0.f));
+    };
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;  // neighbours through the closing side
+            if (meet(polygon[i], polygon[(i + 1) % n], polygon[j], polygon[(j + 1) % n]))
+                return true;
+        }
+    return false;
+}
+
 PolygonDecomposition::Outline PolygonDecomposition::Simplified(const Outline& polygon) {
     Outline welded;
     for (Vector2 p : polygon)
-        if (welded.empty() || Vector2::Distance(welded.back(), p) >= WELD_DISTANCE) welded.push_back(p);
+        if (welded.empty() || Vector2::Distance(welded.back(), p) >= WELD_DISTANCE)
+            welded.push_back(p);
     while (welded.size() > 1 && Vector2::Distance(welded.front(), welded.back()) < WELD_DISTANCE)
         welded.pop_back();
     // Removing one collinear corner can make its neighbour collinear: repeat until stable.
@@ -112,7 +131,7 @@ PolygonDecomposition::Outline PolygonDecomposition::Simplified(const Outline& po
 std::vector<PolygonDecomposition::Outline> PolygonDecomposition::ConvexPieces(Outline polygon,
                                                                               int maxCorners) {
     polygon = Simplified(polygon);
-    if (polygon.size() < 3) return {};
+    if (polygon.size() < 3 || CrossesItself(polygon)) return {};
     if (SignedArea2(polygon) < 0.f) std::reverse(polygon.begin(), polygon.end());
     if (IsConvex(polygon) && static_cast<int>(polygon.size()) <= maxCorners) return {polygon};
 
@@ -123,7 +142,8 @@ std::vector<PolygonDecomposition::Outline> PolygonDecomposition::ConvexPieces(Ou
         merged = false;
         for (size_t i = 0; i < pieces.size() && !merged; ++i) {
             for (size_t j = i + 1; j < pieces.size() && !merged; ++j) {
-                if (static_cast<int>(pieces[i].size() + pieces[j].size()) - 2 > maxCorners) continue;
+                if (static_cast<int>(pieces[i].size() + pieces[j].size()) - 2 > maxCorners)
+                    continue;
                 Piece joined = Merge(pieces[i], pieces[j]);
                 if (joined.empty() || !IsConvex(Corners(joined, polygon))) continue;
                 pieces[i] = std::move(joined);

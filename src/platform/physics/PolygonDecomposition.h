@@ -21,6 +21,8 @@ public:
     // Twice the signed area: positive for counter-clockwise outlines.
     static float SignedArea2(const Outline& polygon);
     static bool IsConvex(const Outline& polygon);
+    // Two sides that are not neighbours meet.
+    static bool CrossesItself(const Outline& polygon);
     // Drops repeated and collinear corners.
     static Outline Simplified(const Outline& polygon);
 };

@@ -18,9 +18,12 @@ constexpr float MAX_MASS = 1000000.f;
 
 b2BodyType Box2DType(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        case RigidbodyType2D::Dynamic: break;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -30,7 +33,8 @@ void CollectColliders(GameObject& object, bool isOwner, std::vector<Collider2D*>
     if (!object.ActiveInHierarchy()) return;
     if (!isOwner && object.GetComponent<Rigidbody2D>()) return;
     for (Collider2D* collider : object.GetComponents<Collider2D>()) out.push_back(collider);
-    for (Transform* child : object.transform().Children()) CollectColliders(child->gameObject(), false, out);
+    for (Transform* child : object.transform().Children())
+        CollectColliders(child->gameObject(), false, out);
 }
 
 }  // namespace
@@ -95,13 +99,21 @@ void Rigidbody2D::GatherColliders() {
 }
 
 void Rigidbody2D::OnDisable() {
+    if (!body_) return;
     // Out of the simulation with everything it carries; velocities are kept for its return.
-    if (body_) body_->SetEnabled(false);
+    WakeTouching();
+    body_->SetEnabled(false);
+}
+
+void Rigidbody2D::WakeTouching() const {
+    for (const b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next)
+        edge->other->SetAwake(true);
 }
 
 void Rigidbody2D::OnDestroy() {
     removing_ = true;
     if (!body_) return;
+    WakeTouching();
     velocity_ = FromB2(body_->GetLinearVelocity());
     angularVelocity_ = body_->GetAngularVelocity() * RAD2DEG;
     std::vector<Joint2D*> joints = joints_;
@@ -109,8 +121,10 @@ void Rigidbody2D::OnDestroy() {
     // Colliders that stay find the next body up, or become static.
     std::vector<Collider2D*> colliders = colliders_;
     for (Collider2D* collider : colliders) {
-        if (collider->IsLive()) collider->Reattach();
-        else collider->DropFixtures();
+        if (collider->IsLive())
+            collider->Reattach();
+        else
+            collider->DropFixtures();
     }
     colliders_.clear();
     world_->Remove(*this);
@@ -147,7 +161,9 @@ void Rigidbody2D::Detach(Collider2D& collider) {
     massDirty_ = true;
 }
 
-void Rigidbody2D::Detach(Joint2D& joint) { std::erase(joints_, &joint); }
+void Rigidbody2D::Detach(Joint2D& joint) {
+    std::erase(joints_, &joint);
+}
 
 void Rigidbody2D::ApplyMass() const {
     massDirty_ = false;
@@ -257,7 +273,9 @@ void Rigidbody2D::SetCollisionDetection(CollisionDetectionMode2D mode) {
     if (body_) body_->SetBullet(mode == CollisionDetectionMode2D::Continuous);
 }
 
-Vector2 Rigidbody2D::Velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
+Vector2 Rigidbody2D::Velocity() const {
+    return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
     velocity_ = velocity;
@@ -279,9 +297,13 @@ Vector2 Rigidbody2D::GetPointVelocity(Vector2 worldPoint) const {
     return FromB2(body_->GetLinearVelocityFromWorldPoint(ToB2(worldPoint)));
 }
 
-Vector2 Rigidbody2D::Position() const { return body_ ? FromB2(body_->GetPosition()) : transform().Position().XY(); }
+Vector2 Rigidbody2D::Position() const {
+    return body_ ? FromB2(body_->GetPosition()) : transform().Position().XY();
+}
 
-float Rigidbody2D::Rotation() const { return body_ ? body_->GetAngle() * RAD2DEG : transform().Rotation(); }
+float Rigidbody2D::Rotation() const {
+    return body_ ? body_->GetAngle() * RAD2DEG : transform().Rotation();
+}
 
 void Rigidbody2D::SetPosition(Vector2 position) {
     if (body_) {
@@ -303,9 +325,13 @@ void Rigidbody2D::SetRotation(float degrees) {
     }
 }
 
-void Rigidbody2D::MovePosition(Vector2 position) { move_.position = position; }
+void Rigidbody2D::MovePosition(Vector2 position) {
+    move_.position = position;
+}
 
-void Rigidbody2D::MoveRotation(float degrees) { move_.rotation = degrees; }
+void Rigidbody2D::MoveRotation(float degrees) {
+    move_.rotation = degrees;
+}
 
 void Rigidbody2D::BeginStep(float step) {
     if (!body_ || (!move_.position && !move_.rotation)) return;
@@ -327,8 +353,10 @@ void Rigidbody2D::EndStep() {
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (!body_) return;
     FlushMass();  // an impulse divides by the mass at once
-    if (mode == ForceMode2D::Force) body_->ApplyForceToCenter(ToB2(force), true);
-    else body_->ApplyLinearImpulseToCenter(ToB2(force), true);
+    if (mode == ForceMode2D::Force)
+        body_->ApplyForceToCenter(ToB2(force), true);
+    else
+        body_->ApplyLinearImpulseToCenter(ToB2(force), true);
 }
 
 void Rigidbody2D::AddRelativeForce(Vector2 force, ForceMode2D mode) {
@@ -338,15 +366,19 @@ void Rigidbody2D::AddRelativeForce(Vector2 force, ForceMode2D mode) {
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode) {
     if (!body_) return;
     FlushMass();  // the torque depends on where the centre of mass is
-    if (mode == ForceMode2D::Force) body_->ApplyForce(ToB2(force), ToB2(worldPoint), true);
-    else body_->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
+    if (mode == ForceMode2D::Force)
+        body_->ApplyForce(ToB2(force), ToB2(worldPoint), true);
+    else
+        body_->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!body_) return;
     FlushMass();
-    if (mode == ForceMode2D::Force) body_->ApplyTorque(torque, true);
-    else body_->ApplyAngularImpulse(torque, true);
+    if (mode == ForceMode2D::Force)
+        body_->ApplyTorque(torque, true);
+    else
+        body_->ApplyAngularImpulse(torque, true);
 }
 
 void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
@@ -354,7 +386,9 @@ void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
     if (body_) body_->SetSleepingAllowed(mode != RigidbodySleepMode2D::NeverSleep);
 }
 
-bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return body_ && body_->IsAwake();
+}
 
 void Rigidbody2D::Sleep() {
     if (body_) body_->SetAwake(false);
@@ -364,7 +398,9 @@ void Rigidbody2D::WakeUp() {
     if (body_) body_->SetAwake(true);
 }
 
-bool Rigidbody2D::IsSimulated() const { return body_ && body_->IsEnabled(); }
+bool Rigidbody2D::IsSimulated() const {
+    return body_ && body_->IsEnabled();
+}
 
 bool Rigidbody2D::IsTouching(const Collider2D& other) const {
     for (Collider2D* collider : colliders_)
@@ -382,7 +418,8 @@ void Rigidbody2D::SyncFromTransform() {
     if (!body_) return;
     Vector3 position = transform().Position();
     float rotation = transform().Rotation();
-    if (position.x == syncedPosition_.x && position.y == syncedPosition_.y && rotation == syncedRotation_)
+    if (position.x == syncedPosition_.x && position.y == syncedPosition_.y &&
+        rotation == syncedRotation_)
         return;
     body_->SetTransform(b2Vec2(position.x, position.y), rotation * DEG2RAD);
     body_->SetAwake(true);

@@ -26,7 +26,8 @@ enum class CollisionDetectionMode2D { Discrete, Continuous };
 }  // namespace rotavo::platform
 
 ROTAVO_ENUM_NAMES(rotavo::platform::RigidbodyType2D, "Dynamic", "Kinematic", "Static");
-ROTAVO_ENUM_NAMES(rotavo::platform::RigidbodySleepMode2D, "NeverSleep", "StartAwake", "StartAsleep");
+ROTAVO_ENUM_NAMES(rotavo::platform::RigidbodySleepMode2D, "NeverSleep", "StartAwake",
+                  "StartAsleep");
 ROTAVO_ENUM_NAMES(rotavo::platform::CollisionDetectionMode2D, "Discrete", "Continuous");
 
 namespace rotavo::platform {
@@ -94,7 +95,8 @@ public:
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
     // The force in the body's own orientation.
     void AddRelativeForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
-    void AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode = ForceMode2D::Force);
+    void AddForceAtPosition(Vector2 force, Vector2 worldPoint,
+                            ForceMode2D mode = ForceMode2D::Force);
     // N m (Force) or N m s (Impulse); positive turns counter-clockwise.
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
@@ -146,6 +148,8 @@ private:
     int Depth() const;
     void ForgetWorld();
     void GatherColliders();
+    // Bodies resting on this one notice when it goes.
+    void WakeTouching() const;
 
     // Content
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;

@@ -75,7 +75,9 @@ std::vector<ColliderShape> ShapeFactory::Build(const ColliderGeometry& geometry,
             shapes.emplace_back(circle);
             break;
         }
-        case ColliderGeometry::Kind::Polygon: AddPolygon(Mapped(geometry.points, toBody), shapes, problem); break;
+        case ColliderGeometry::Kind::Polygon:
+            AddPolygon(Mapped(geometry.points, toBody), shapes, problem);
+            break;
         case ColliderGeometry::Kind::Edges: {
             std::vector<b2Vec2> points = Welded(Mapped(geometry.points, toBody), false);
             if (points.size() < 2) problem = "an edge needs two points apart";
@@ -117,7 +119,8 @@ const b2Shape& ShapeFactory::Prepare(const ColliderShape& shape, b2ChainShape& c
             chain.CreateLoop(p.data(), count);
         } else {
             // Ghost ends continue the line straight on, so bodies slide off its ends smoothly.
-            chain.CreateChain(p.data(), count, p[0] + (p[0] - p[1]), p.back() + (p.back() - p[p.size() - 2]));
+            chain.CreateChain(p.data(), count, p[0] + (p[0] - p[1]),
+                              p.back() + (p.back() - p[p.size() - 2]));
         }
         return chain;
     }
@@ -128,13 +131,17 @@ const b2Shape& ShapeFactory::Prepare(const ColliderShape& shape, b2ChainShape& c
 
 bool ShapeFactory::Fits(const b2Fixture& fixture, const ColliderShape& shape) {
     switch (fixture.GetType()) {
-        case b2Shape::e_circle: return std::holds_alternative<b2CircleShape>(shape);
-        case b2Shape::e_polygon: return std::holds_alternative<b2PolygonShape>(shape);
-        case b2Shape::e_edge: return std::holds_alternative<b2EdgeShape>(shape);
+        case b2Shape::e_circle:
+            return std::holds_alternative<b2CircleShape>(shape);
+        case b2Shape::e_polygon:
+            return std::holds_alternative<b2PolygonShape>(shape);
+        case b2Shape::e_edge:
+            return std::holds_alternative<b2EdgeShape>(shape);
         case b2Shape::e_chain:
             return std::holds_alternative<ChainOutline>(shape) &&
                    ChildCount(shape) == fixture.GetShape()->GetChildCount();
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -27,8 +27,8 @@ class ShapeFactory {
 public:
     // The shapes of the outline mapped by toBody (scale, mirroring, offset into the body's
     // frame). Degenerate parts are left out and described in problem.
-    static std::vector<ColliderShape> Build(const ColliderGeometry& geometry, const Affine2D& toBody,
-                                            std::string& problem);
+    static std::vector<ColliderShape> Build(const ColliderGeometry& geometry,
+                                            const Affine2D& toBody, std::string& problem);
 
     // Whether Reshape can give the fixture this shape (same kind and number of children).
     static bool Fits(const b2Fixture& fixture, const ColliderShape& shape);

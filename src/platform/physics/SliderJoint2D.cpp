@@ -9,7 +9,9 @@ namespace rotavo::platform {
 
 namespace {
 
-b2PrismaticJoint* Prismatic(b2Joint* joint) { return static_cast<b2PrismaticJoint*>(joint); }
+b2PrismaticJoint* Prismatic(b2Joint* joint) {
+    return static_cast<b2PrismaticJoint*>(joint);
+}
 
 }  // namespace
 
@@ -66,14 +68,17 @@ void SliderJoint2D::SetUseLimits(bool use) {
 void SliderJoint2D::SetLimits(JointTranslationLimits2D limits) {
     limits_ = limits;
     if (Box2DJoint())
-        Prismatic(Box2DJoint())->SetLimits(std::min(limits.min, limits.max), std::max(limits.min, limits.max));
+        Prismatic(Box2DJoint())
+            ->SetLimits(std::min(limits.min, limits.max), std::max(limits.min, limits.max));
 }
 
 float SliderJoint2D::JointTranslation() const {
     return Box2DJoint() ? Prismatic(Box2DJoint())->GetJointTranslation() : 0.f;
 }
 
-float SliderJoint2D::JointSpeed() const { return Box2DJoint() ? Prismatic(Box2DJoint())->GetJointSpeed() : 0.f; }
+float SliderJoint2D::JointSpeed() const {
+    return Box2DJoint() ? Prismatic(Box2DJoint())->GetJointSpeed() : 0.f;
+}
 
 JointLimitState2D SliderJoint2D::LimitState() const {
     if (!useLimits_ || !Box2DJoint()) return JointLimitState2D::Inactive;

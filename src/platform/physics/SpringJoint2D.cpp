@@ -25,7 +25,8 @@ b2Joint* SpringJoint2D::CreateJoint(const JointFrames& frames) {
     if (frequency_ > 0.f) {
         def.minLength = 0.f;
         def.maxLength = FLT_MAX;
-        b2LinearStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, frames.connected, frames.own);
+        b2LinearStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, frames.connected,
+                          frames.own);
     } else {
         def.minLength = def.maxLength = distance_;
     }

@@ -6,7 +6,9 @@ namespace rotavo::platform {
 
 namespace {
 
-b2WheelJoint* Wheel(b2Joint* joint) { return static_cast<b2WheelJoint*>(joint); }
+b2WheelJoint* Wheel(b2Joint* joint) {
+    return static_cast<b2WheelJoint*>(joint);
+}
 
 }  // namespace
 
@@ -19,7 +21,8 @@ void WheelJoint2D::Reflect(Fields& fields) {
 
 b2Joint* WheelJoint2D::CreateJoint(const JointFrames& frames) {
     float angle = suspension_.angle * DEG2RAD;
-    Vector2 direction = transform().TransformVector({std::cos(angle), std::sin(angle)}).Normalized();
+    Vector2 direction =
+        transform().TransformVector({std::cos(angle), std::sin(angle)}).Normalized();
     // Box2D's wheel joint sits on the vehicle (A) and carries the wheel (B).
     b2WheelJointDef def;
     def.localAnchorA = ToB2(frames.ownAnchor);
@@ -28,8 +31,8 @@ b2Joint* WheelJoint2D::CreateJoint(const JointFrames& frames) {
     def.enableMotor = useMotor_;
     def.motorSpeed = motor_.motorSpeed * DEG2RAD;
     def.maxMotorTorque = motor_.maxMotorTorque;
-    b2LinearStiffness(def.stiffness, def.damping, suspension_.frequency, suspension_.dampingRatio, frames.own,
-                      frames.connected);
+    b2LinearStiffness(def.stiffness, def.damping, suspension_.frequency, suspension_.dampingRatio,
+                      frames.own, frames.connected);
     return Make(def, frames.own, frames.connected);
 }
 

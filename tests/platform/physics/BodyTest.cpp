@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/physics/PhysicsTest.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/PhysicsTest.h"
 
 namespace rotavo::test {
 namespace {
@@ -40,8 +40,10 @@ TEST_F(BodyTest, GravityScaleAndDragGiveTheDampedFallSpeed) {
         body.SetDrag(c.drag);
         for (int i = 0; i < 100; ++i) world->PhysicsStep();
         float expected = c.drag == 0.f ? G * c.gravityScale * H * 100.f
-                                       : G * c.gravityScale / c.drag * (1.f - std::pow(1.f + c.drag * H, -100.f));
-        EXPECT_NEAR(-body.Velocity().y, expected, 1e-3f) << "scale " << c.gravityScale << " drag " << c.drag;
+                                       : G * c.gravityScale / c.drag *
+                                             (1.f - std::pow(1.f + c.drag * H, -100.f));
+        EXPECT_NEAR(-body.Velocity().y, expected, 1e-3f)
+            << "scale " << c.gravityScale << " drag " << c.drag;
         Destroy(body.gameObject());
         Step();
     }
@@ -196,7 +198,8 @@ TEST_F(BodyTest, BodiesDriveTheirObjectsAndTransformMovesTeleportThem) {
 }
 
 TEST_F(BodyTest, ANestedBodyKeepsItsOwnMotionWhileItsParentMoves) {
-    // A ladder rung under a flying helicopter: both simulate; the child is written after the parent.
+    // A ladder rung under a flying helicopter: both simulate; the child is written after the
+    // parent.
     Rigidbody2D& carrier = Body(Object("Carrier", {0.f, 0.f}));
     carrier.SetGravityScale(0.f);
     carrier.SetVelocity({2.f, 0.f});

@@ -29,23 +29,27 @@ protected:
     ~PhysicsTest() override { platform::Layers::ResetToDefaults(); }
 
     static void NameLayers() {
-        const char* names[] = {"Player", "Wreckage", "Collectible", "Wall", "Human", "Hazard", "Ground", "Ladder"};
+        const char* names[] = {"Player", "Wreckage", "Collectible", "Wall",
+                               "Human",  "Hazard",   "Ground",      "Ladder"};
         for (int i = 0; i < 8; ++i) platform::Layers::SetName(8 + i, names[i]);
     }
 
     platform::GameObject& Object(std::string name, platform::Vector2 position = {},
                                  platform::Transform* parent = nullptr) {
-        platform::GameObject& object = platform::GameObject::Create(scene(), std::move(name), parent);
+        platform::GameObject& object =
+            platform::GameObject::Create(scene(), std::move(name), parent);
         object.transform().SetPosition(position);
         return object;
     }
-    platform::Rigidbody2D& Body(platform::GameObject& object,
-                                platform::RigidbodyType2D type = platform::RigidbodyType2D::Dynamic) {
+    platform::Rigidbody2D& Body(
+        platform::GameObject& object,
+        platform::RigidbodyType2D type = platform::RigidbodyType2D::Dynamic) {
         auto& body = object.AddComponent<platform::Rigidbody2D>();
         body.SetBodyType(type);
         return body;
     }
-    platform::BoxCollider2D& Box(platform::GameObject& object, platform::Vector2 size = {1.f, 1.f}) {
+    platform::BoxCollider2D& Box(platform::GameObject& object,
+                                 platform::Vector2 size = {1.f, 1.f}) {
         auto& box = object.AddComponent<platform::BoxCollider2D>();
         box.SetSize(size);
         return box;
@@ -56,7 +60,8 @@ protected:
         return circle;
     }
     // A dynamic body with a box (or circle when radius > 0) collider.
-    platform::Rigidbody2D& Crate(std::string name, platform::Vector2 position, platform::Vector2 size = {1.f, 1.f}) {
+    platform::Rigidbody2D& Crate(std::string name, platform::Vector2 position,
+                                 platform::Vector2 size = {1.f, 1.f}) {
         platform::GameObject& object = Object(std::move(name), position);
         platform::Rigidbody2D& body = Body(object);
         Box(object, size);
@@ -112,7 +117,8 @@ public:
 
 private:
     void Note(const char* kind, const platform::Collision2D& c) {
-        entries.push_back({std::string(kind) + ":" + c.gameObject().Name(), c.relativeVelocity,
+        entries.push_back({std::string(kind) + ":" + c.gameObject().Name(),
+                           c.relativeVelocity,
                            {c.contacts.begin(), c.contacts.end()}});
     }
     void Note(const char* kind, platform::Collider2D& other) {
