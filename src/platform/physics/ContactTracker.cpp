@@ -69,51 +69,53 @@ void ContactTracker::EndContact(b2Contact* contact) {
     if (Pair* pair = Find(*contact, nullptr)) std::erase(pair->touching, contact);
 }
 
-void ContactTracker::Snapshot(Pair& pair, Phase phase) {
+void ContactTracker::Snapshot(size_t pairIndex, Phase phase) {
+    Pair& pair = pairs_[pairIndex];
+    Collider2D* first = pair.firstRef.Get();
+    Collider2D* second = pair.secondRef.Get();
     Event& event = events_.emplace_back();
+    event.pair = pairIndex;
     event.phase = phase;
-    event.trigger = pair.trigger;
-    Collider2D* colliders[2] = {pair.firstRef.Get(), pair.secondRef.Get()};
-    Vector2 impact[2] = {pair.impactVelocityFirst, pair.impactVelocitySecond};
-    Vector2 velocity[2];
-    for (int i = 0; i < 2; ++i) {
-        Rigidbody2D* body = colliders[i] ? colliders[i]->AttachedRigidbody() : nullptr;
-        velocity[i] = phase == Phase::Enter ? impact[i] : VelocityOf(body);
+    if (phase == Phase::Enter) {
+        event.relativeVelocity = pair.impactVelocityFirst - pair.impactVelocitySecond;
+    } else {
+        Vector2 v1 = first ? VelocityOf(first->AttachedRigidbody()) : Vector2{};
+        Vector2 v2 = second ? VelocityOf(second->AttachedRigidbody()) : Vector2{};
+        event.relativeVelocity = v1 - v2;
     }
-    for (int i = 0; i < 2; ++i) {
-        Side& side = event.sides[i];
-        Collider2D* self = colliders[i];
-        Collider2D* other = colliders[1 - i];
-        if (!self || !other)
-            continue;  // one of them is gone: nobody to tell, or nothing to tell about
-        side.self = self;
-        side.other = other;
-        side.selfBody = self->AttachedRigidbody();
-        side.otherBody = other->AttachedRigidbody();
-        side.relativeVelocity = velocity[i] - velocity[1 - i];
-        side.firstPoint = points_.size();
-        if (pair.trigger || phase == Phase::Exit) continue;
-        for (b2Contact* contact : pair.touching) {
-            if (!contact->IsTouching()) continue;
-            b2WorldManifold world;
-            contact->GetWorldManifold(&world);
-            const b2Manifold& manifold = *contact->GetManifold();
-            // Box2D's normal points from A to B; ours towards the receiving collider.
-            Vector2 normal = FromB2(world.normal);
-            if (ColliderOf(contact->GetFixtureA()) == self) normal = -normal;
-            for (int32 k = 0; k < manifold.pointCount; ++k)
-                points_.push_back({FromB2(world.points[k]), normal, world.separations[k],
-                                   manifold.points[k].normalImpulse,
-                                   manifold.points[k].tangentImpulse});
-        }
-        side.pointCount = points_.size() - side.firstPoint;
+    event.firstPoint = points_.size();
+    if (pair.trigger || phase == Phase::Exit || !first || !second) return;
+    for (b2Contact* contact : pair.touching) {
+        if (!contact->IsTouching()) continue;
+        b2WorldManifold world;
+        contact->GetWorldManifold(&world);
+        const b2Manifold& manifold = *contact->GetManifold();
+        // Box2D's normal points from A to B; ours towards the receiving collider.
+        Vector2 normal = FromB2(world.normal);
+        if (ColliderOf(contact->GetFixtureA()) == first) normal = -normal;
+        for (int32 k = 0; k < manifold.pointCount; ++k)
+            points_.push_back({FromB2(world.points[k]), normal, world.separations[k],
+                               manifold.points[k].normalImpulse,
+                               manifold.points[k].tangentImpulse});
+    }
+    event.pointCount = points_.size() - event.firstPoint;
+    // The second collider sees the same points from the other side.
+    for (size_t k = 0; k < event.pointCount; ++k) {
+        ContactPoint2D point = points_[event.firstPoint + k];
+        point.normal = -point.normal;
+        points_.push_back(point);
     }
 }
 
 void ContactTracker::Compact() {
-    size_t before = pairs_.size();
-    std::erase_if(pairs_, [](const Pair& p) { return p.touching.empty(); });
-    if (pairs_.size() == before) return;
+    // Told pairs leave the index at once; the list itself is tidied once they are the majority,
+    // which keeps a busy step from rebuilding the index every time.
+    for (size_t i : exitedPairs_) index_.erase(pairs_[i].key);
+    deadPairs_ += exitedPairs_.size();
+    exitedPairs_.clear();
+    if (deadPairs_ * 2 <= pairs_.size()) return;
+    std::erase_if(pairs_, [](const Pair& p) { return p.exited; });
+    deadPairs_ = 0;
     index_.clear();
     for (size_t i = 0; i < pairs_.size(); ++i) index_.emplace(pairs_[i].key, i);
 }
@@ -121,10 +123,12 @@ void ContactTracker::Compact() {
 void ContactTracker::Dispatch() {
     events_.clear();
     points_.clear();
-    for (Pair& pair : pairs_) {
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        Pair& pair = pairs_[i];
+        if (pair.exited) continue;
         bool touching = !pair.touching.empty();
         if (pair.enterPending) {
-            Snapshot(pair, Phase::Enter);
+            Snapshot(i, Phase::Enter);
             pair.enterPending = false;
             pair.entered = true;
         } else if (touching) {
@@ -132,27 +136,35 @@ void ContactTracker::Dispatch() {
             const b2Contact& contact = *pair.touching.front();
             if (contact.GetFixtureA()->GetBody()->IsAwake() ||
                 contact.GetFixtureB()->GetBody()->IsAwake())
-                Snapshot(pair, Phase::Stay);
+                Snapshot(i, Phase::Stay);
         }
-        if (!touching) Snapshot(pair, Phase::Exit);
+        if (!touching) {
+            Snapshot(i, Phase::Exit);
+            pair.exited = true;
+            exitedPairs_.push_back(i);
+        }
+    }
+    // From here on callbacks may change the world; the snapshot above does not change with it.
+    // Contacts that end meanwhile only shorten `touching`: the pairs stay where they are.
+    for (const Event& event : events_) {
+        Deliver(event, 0);
+        Deliver(event, 1);
     }
     Compact();
-    // From here on callbacks may change the world; the snapshot above does not change with it.
-    for (const Event& event : events_)
-        for (const Side& side : event.sides) Deliver(event, side);
 }
 
-void ContactTracker::Deliver(const Event& event, const Side& side) {
-    Collider2D* self = side.self.Get();
-    Collider2D* other = side.other.Get();
+void ContactTracker::Deliver(const Event& event, int side) {
+    const Pair& pair = pairs_[event.pair];
+    Collider2D* self = (side == 0 ? pair.firstRef : pair.secondRef).Get();
+    Collider2D* other = (side == 0 ? pair.secondRef : pair.firstRef).Get();
     if (!self || !other) return;
+    Rigidbody2D* selfBody = self->AttachedRigidbody();
     GameObject* targets[2] = {&self->gameObject(), nullptr};
     // The body's object hears about the contacts of its child colliders too.
-    if (Rigidbody2D* body = side.selfBody.Get(); body && &body->gameObject() != targets[0])
-        targets[1] = &body->gameObject();
+    if (selfBody && &selfBody->gameObject() != targets[0]) targets[1] = &selfBody->gameObject();
     for (GameObject* target : targets) {
         if (!target) continue;
-        if (event.trigger) {
+        if (pair.trigger) {
             CallComponents(*target, [&](Component& c) {
                 switch (event.phase) {
                     case Phase::Enter:
@@ -168,12 +180,14 @@ void ContactTracker::Deliver(const Event& event, const Side& side) {
             });
             continue;
         }
-        Collision2D collision{*other,
-                              *self,
-                              side.otherBody.Get(),
-                              side.selfBody.Get(),
-                              side.relativeVelocity,
-                              {points_.data() + side.firstPoint, side.pointCount}};
+        Collision2D collision{
+            *other,
+            *self,
+            other->AttachedRigidbody(),
+            selfBody,
+            side == 0 ? event.relativeVelocity : -event.relativeVelocity,
+            {points_.data() + event.firstPoint + static_cast<size_t>(side) * event.pointCount,
+             event.pointCount}};
         CallComponents(*target, [&](Component& c) {
             switch (event.phase) {
                 case Phase::Enter:

@@ -41,34 +41,31 @@ private:
         std::vector<b2Contact*> touching;
         bool enterPending = true;
         bool entered = false;  // enter was told
+        bool exited = false;   // exit was told: the pair goes after this dispatch
         Vector2 impactVelocityFirst;
         Vector2 impactVelocitySecond;
     };
     enum class Phase { Enter, Stay, Exit };
-    struct Side {
-        Ref<Collider2D> self;
-        Ref<Collider2D> other;
-        Ref<Rigidbody2D> selfBody;
-        Ref<Rigidbody2D> otherBody;
-        Vector2 relativeVelocity;
-        size_t firstPoint = 0;
-        size_t pointCount = 0;
-    };
+    // One callback for both colliders of a pair; pairs stay in place until the dispatch is over.
     struct Event {
+        size_t pair;
         Phase phase;
-        bool trigger;
-        Side sides[2];
+        Vector2 relativeVelocity;  // of the first collider's body relative to the second's
+        size_t firstPoint = 0;     // the first collider's points, then the second's
+        size_t pointCount = 0;     // for each of them
     };
 
     static std::uint64_t Key(const Collider2D& a, const Collider2D& b, bool trigger);
     // Null when not found and not asked to create; `created` tells whether it is new.
     Pair* Find(b2Contact& contact, bool* created);
-    void Snapshot(Pair& pair, Phase phase);
-    void Deliver(const Event& event, const Side& side);
+    void Snapshot(size_t pairIndex, Phase phase);
+    void Deliver(const Event& event, int side);
     void Compact();
 
-    std::vector<Pair> pairs_;
+    std::vector<Pair> pairs_;  // in the order they first met; told exits linger until tidied
     std::unordered_map<std::uint64_t, size_t> index_;
+    std::vector<size_t> exitedPairs_;
+    size_t deadPairs_ = 0;
     std::vector<Event> events_;
     std::vector<ContactPoint2D> points_;
 };

@@ -416,14 +416,14 @@ bool Rigidbody2D::IsTouchingLayers(std::uint32_t layerMask) const {
 
 void Rigidbody2D::SyncFromTransform() {
     if (!body_) return;
-    Vector3 position = transform().Position();
-    float rotation = transform().Rotation();
-    if (position.x == syncedPosition_.x && position.y == syncedPosition_.y &&
-        rotation == syncedRotation_)
-        return;
-    body_->SetTransform(b2Vec2(position.x, position.y), rotation * DEG2RAD);
+    const Transform& t = transform();
+    // A root object's local values are its world values: no need to have them worked out.
+    Vector2 position = t.Parent() ? t.Position().XY() : t.LocalPosition().XY();
+    float rotation = t.Parent() ? t.Rotation() : t.LocalRotation();
+    if (position == syncedPosition_ && rotation == syncedRotation_) return;
+    body_->SetTransform(ToB2(position), rotation * DEG2RAD);
     body_->SetAwake(true);
-    syncedPosition_ = position.XY();
+    syncedPosition_ = position;
     syncedRotation_ = rotation;
 }
 
@@ -435,8 +435,16 @@ void Rigidbody2D::WriteTransform() {
 void Rigidbody2D::PlaceTransform() {
     Transform& t = transform();
     const b2Vec2& p = body_->GetPosition();
+    float degrees = body_->GetAngle() * RAD2DEG;
+    if (!t.Parent()) {
+        t.SetLocalPosition({p.x, p.y, t.LocalPosition().z});
+        t.SetLocalRotation(degrees);
+        syncedPosition_ = FromB2(p);
+        syncedRotation_ = degrees;
+        return;
+    }
     t.SetPosition({p.x, p.y, t.Position().z});
-    t.SetRotation(body_->GetAngle() * RAD2DEG);
+    t.SetRotation(degrees);
     // What the transform reads back, so that only game code's moves count as teleports.
     syncedPosition_ = t.Position().XY();
     syncedRotation_ = t.Rotation();

@@ -175,6 +175,7 @@ private:
     bool removing_ = false;
     Vector2 syncedPosition_;
     float syncedRotation_ = 0.f;
+    int depth_ = 0;  // parents above the object, as of the last write-back
     PendingMove move_;
 };
 
