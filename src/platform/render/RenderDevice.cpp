@@ -75,6 +75,8 @@ RenderDevice::~RenderDevice() {
     if (window_) SDL_DestroyWindow(window_);
     surface_.reset();
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last one out frees SDL's own globals (hints and the like).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 RenderDevice* RenderDevice::Current() {

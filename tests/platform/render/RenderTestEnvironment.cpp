@@ -17,3 +17,11 @@ public:
 
 }  // namespace
 }  // namespace rotavo::test
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's drivers keep allocations to the end of the process; the test run turns leak reports off
+// (CTest's environment says so too, but does not reach the tests yet).
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+#endif
