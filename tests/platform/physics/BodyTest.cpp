@@ -274,7 +274,14 @@ TEST_F(BodyTest, ChildCollidersJoinTheParentBodyAndGoBackWhenTheirOwnBodyGoes) {
     EXPECT_NEAR(collider.Bounds().center.x, person.transform().Position().x, 0.02f);
 }
 
-class NoWorldTest : public EngineTest {};
+// A bare engine: the game's modules would bring a physics world.
+class NoWorldTest : public ::testing::Test {
+protected:
+    void Step(int frames = 1) { engine.StepFrames(frames); }
+    Scene& scene() { return SceneManager::ActiveScene(); }
+
+    Engine engine{EngineOptions{.headless = true}};
+};
 
 TEST_F(NoWorldTest, PhysicsComponentsDoNothingWithoutAWorld) {
     GameObject& object = GameObject::Create(scene(), "Alone");
