@@ -21,12 +21,10 @@ void EngineSetup::AddModules(Engine& engine) const {
         window->AddEventListener(InputEvents::Handle);
         engine.AddModule(std::move(window));
     }
-    engine.AddModule(std::make_unique<InputModule>(headless ? InputDevices::SCRIPTED_ONLY
-                                                            : InputDevices::SYSTEM));
+    engine.AddModule(std::make_unique<InputModule>(headless ? InputDevices::SCRIPTED_ONLY : InputDevices::SYSTEM));
     engine.AddModule(std::make_unique<PhysicsWorld>());
     engine.AddModule(std::make_unique<TweenModule>());
-    engine.AddModule(
-        std::make_unique<AudioModule>(headless ? AudioOutput::SILENT : AudioOutput::DEVICE));
+    engine.AddModule(std::make_unique<AudioModule>(headless ? AudioOutput::SILENT : AudioOutput::DEVICE));
 }
 
 }  // namespace rotavo
