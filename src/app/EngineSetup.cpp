@@ -4,15 +4,27 @@
 
 #include "platform/audio/AudioModule.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/InputEvents.h"
 #include "platform/input/InputModule.h"
+#include "platform/render/RenderModule.h"
+#include "platform/ui/UiModule.h"
 
 namespace rotavo {
 
 using namespace platform;
 
 void EngineSetup::AddModules(Engine& engine) const {
-    engine.AddModule(std::make_unique<InputModule>(headless ? InputDevices::SCRIPTED_ONLY : InputDevices::SYSTEM));
-    engine.AddModule(std::make_unique<AudioModule>(headless ? AudioOutput::SILENT : AudioOutput::DEVICE));
+    // The window polls SDL's events, so it goes first and hands the input events on.
+    if (!headless) {
+        auto render = std::make_unique<RenderModule>();
+        render->AddEventListener(InputEvents::Handle);
+        engine.AddModule(std::move(render));
+    }
+    engine.AddModule(std::make_unique<InputModule>(headless ? InputDevices::SCRIPTED_ONLY
+                                                            : InputDevices::SYSTEM));
+    engine.AddModule(
+        std::make_unique<AudioModule>(headless ? AudioOutput::SILENT : AudioOutput::DEVICE));
+    engine.AddModule(std::make_unique<ui::UiModule>());
 }
 
 }  // namespace rotavo

@@ -4,6 +4,8 @@
 #include "app/sample/SampleSpinner.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/ui/UiComponents.h"
 
 namespace rotavo {
 
@@ -11,6 +13,8 @@ using platform::ComponentRegistry;
 
 void RegisterComponents() {
     platform::RegisterAudioComponents();
+    platform::RegisterRenderComponents();
+    platform::RegisterUiComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }
