@@ -20,10 +20,8 @@ void EngineSetup::AddModules(Engine& engine) const {
         render->AddEventListener(InputEvents::Handle);
         engine.AddModule(std::move(render));
     }
-    engine.AddModule(std::make_unique<InputModule>(headless ? InputDevices::SCRIPTED_ONLY
-                                                            : InputDevices::SYSTEM));
-    engine.AddModule(
-        std::make_unique<AudioModule>(headless ? AudioOutput::SILENT : AudioOutput::DEVICE));
+    engine.AddModule(std::make_unique<InputModule>(headless ? InputDevices::SCRIPTED_ONLY : InputDevices::SYSTEM));
+    engine.AddModule(std::make_unique<AudioModule>(headless ? AudioOutput::SILENT : AudioOutput::DEVICE));
     engine.AddModule(std::make_unique<ui::UiModule>());
 }
 
