@@ -53,6 +53,39 @@ bool Contains(const std::vector<Ref<GameObject>>& list, const GameObject* object
                        [&](const Ref<GameObject>& r) { return r == object; });
 }
 
+struct DirectionKeys {
+    KeyCode arrow;
+    KeyCode letter;
+    GamepadButton pad;
+    MoveDirection direction;
+};
+
+constexpr DirectionKeys DIRECTION_KEYS[] = {
+    {KeyCode::LEFT_ARROW, KeyCode::A, GamepadButton::DPAD_LEFT, MoveDirection::Left},
+    {KeyCode::UP_ARROW, KeyCode::W, GamepadButton::DPAD_UP, MoveDirection::Up},
+    {KeyCode::RIGHT_ARROW, KeyCode::D, GamepadButton::DPAD_RIGHT, MoveDirection::Right},
+    {KeyCode::DOWN_ARROW, KeyCode::S, GamepadButton::DPAD_DOWN, MoveDirection::Down},
+};
+
+std::optional<MoveDirection> PressedDirection() {
+    for (const DirectionKeys& keys : DIRECTION_KEYS)
+        if (Input::GetKeyDown(keys.arrow) || Input::GetKeyDown(keys.letter) ||
+            Input::GetGamepadButtonDown(keys.pad))
+            return keys.direction;
+    return std::nullopt;
+}
+
+// The stronger axis past the threshold: the stick, or keys held down.
+std::optional<MoveDirection> HeldDirection() {
+    float horizontal = Input::GetAxis("Horizontal"), vertical = Input::GetAxis("Vertical");
+    if (std::fabs(horizontal) >= std::fabs(vertical) &&
+        std::fabs(horizontal) >= EventSystem::MOVE_THRESHOLD)
+        return horizontal > 0.f ? MoveDirection::Right : MoveDirection::Left;
+    if (std::fabs(vertical) >= EventSystem::MOVE_THRESHOLD)
+        return vertical > 0.f ? MoveDirection::Up : MoveDirection::Down;
+    return std::nullopt;
+}
+
 }  // namespace
 
 EventSystem* EventSystem::Current() {
@@ -188,23 +221,26 @@ void EventSystem::ProcessNavigation() {
         if (selected && selected->ActiveInHierarchy())
             Send<SubmitHandler>(selected, [](SubmitHandler& h) { h.OnSubmit(); });
     }
-    float horizontal = Input::GetAxis("Horizontal"), vertical = Input::GetAxis("Vertical");
-    std::optional<MoveDirection> direction;
-    if (std::fabs(horizontal) >= std::fabs(vertical) && std::fabs(horizontal) >= MOVE_THRESHOLD)
-        direction = horizontal > 0.f ? MoveDirection::Right : MoveDirection::Left;
-    else if (std::fabs(vertical) >= MOVE_THRESHOLD)
-        direction = vertical > 0.f ? MoveDirection::Up : MoveDirection::Down;
-    if (!direction) {
+    double now = Time::UnscaledElapsed();
+    // A tap shorter than a frame never shows in the axes, so presses count on their own.
+    if (std::optional<MoveDirection> pressed = PressedDirection()) {
+        moving_ = true;
+        lastMove_ = *pressed;
+        nextMoveAt_ = now + repeatDelay;
+        Move(*pressed);
+        return;
+    }
+    std::optional<MoveDirection> held = HeldDirection();
+    if (!held) {
         moving_ = false;
         return;
     }
-    double now = Time::UnscaledElapsed();
-    bool fresh = !moving_ || *direction != lastMove_;
+    bool fresh = !moving_ || *held != lastMove_;
     if (!fresh && now < nextMoveAt_) return;
     nextMoveAt_ = now + (fresh ? repeatDelay : 1.0 / std::max(inputActionsPerSecond, 0.1f));
     moving_ = true;
-    lastMove_ = *direction;
-    Move(*direction);
+    lastMove_ = *held;
+    Move(*held);
 }
 
 void EventSystem::Move(MoveDirection direction) {

@@ -9,7 +9,7 @@
 namespace rotavo::platform::ui {
 
 // The scene's UI input: pointer events to the topmost widget hit, and the selection, which the
-// arrow keys, the d-pad and the stick ("Horizontal" and "Vertical") move and "Submit" activates.
+// arrow keys (and WASD), the d-pad and the stick move and "Submit" activates.
 // The mouse only takes the selection by clicking; hovering highlights without selecting, so it
 // never pulls the focus from a player on a controller. A held direction repeats after
 // `repeatDelay` seconds at `inputActionsPerSecond` (real time, so paused menus work).
