@@ -19,6 +19,11 @@ struct Color32 {
     static Color32 From(Color color);
 };
 
+// Channel by channel: how tints and colours over a lifetime combine.
+constexpr Color Modulate(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
 // Laid out as SDL_Vertex, so batches go to SDL_RenderGeometry without copying.
 struct DrawVertex {
     float x, y;

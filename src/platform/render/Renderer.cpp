@@ -61,6 +61,10 @@ const std::vector<Renderer*>& Renderer::All() {
     return registry();
 }
 
+Color Renderer::MaterialTint() const {
+    return Modulate(material_->color, material_->GetColor(Material::TINT_COLOR, Color::White()));
+}
+
 SortKey Renderer::Key() const {
     return {sortingLayer.Index(), sortingOrder, transform().Position().z, sequence_};
 }

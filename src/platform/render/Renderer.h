@@ -40,6 +40,8 @@ public:
 
 protected:
     SortKey Key() const;
+    // The material's colour times its "_TintColor": what every renderer multiplies its own by.
+    Color MaterialTint() const;
 
 private:
     std::shared_ptr<Material> material_;

@@ -8,14 +8,6 @@
 
 namespace rotavo::platform {
 
-namespace {
-
-Color Multiply(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-}  // namespace
-
 void SpriteRenderer::Reflect(Fields& fields) {
     Renderer::Reflect(fields);
     fields.Field("sprite", sprite);
@@ -63,16 +55,14 @@ void SpriteRenderer::Submit(DrawList& list) const {
     float scale = std::max(onScreenWidth / static_cast<float>(picture->PixelWidth()),
                            onScreenHeight / static_cast<float>(picture->PixelHeight()));
 
-    const Material& material = SharedMaterial();
-    Color tinted = Multiply(Multiply(color, material.color),
-                            material.GetColor(Material::TINT_COLOR, Color::White()));
+    Color tinted = Modulate(color, MaterialTint());
     SortKey key = Key();
     SDL_Texture* texture = list.Device().SpriteTexture(*picture, scale, false);
     if (!texture) return;
     list.BeginItem(key, texture);
     list.Quad(corners, UVS, Color32::From(tinted));
 
-    float flash = Mathf::Clamp01(material.GetFloat(Material::FLASH_AMOUNT, 0.f));
+    float flash = Mathf::Clamp01(SharedMaterial().GetFloat(Material::FLASH_AMOUNT, 0.f));
     if (flash <= 0.f) return;
     // The white silhouette over the picture, as opaque as the flash: a blend towards white.
     list.BeginItem(key, list.Device().SpriteTexture(*picture, scale, true));

@@ -56,7 +56,7 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
     std::string error;
     std::optional<std::string> bytes = FileSystem::ReadAll(file, &error);
     if (!bytes) {
-        Logger::Warning("Unable to load the picture " + file.string() + ": " + error);
+        Logger::Warning("Unable to load a picture: " + error);  // the error names the file
         return nullptr;
     }
     auto texture = Create(1, 1);
