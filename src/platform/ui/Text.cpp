@@ -34,7 +34,9 @@ void Text::Refresh() {
     shape.style = fontStyle;
     shape.alignment = HorizontalFraction(alignment);
     shape.wrapWidth = wrap ? std::floor(rectTransform().Size().x * pixelScale_) : 0.f;
-    if (!rendered_ || !(shape == shape_)) Rebuild(std::move(shape));
+    // Text with nothing drawn had no font: look again, it may be there now.
+    bool blank = !texture_ && !shape.text.empty();
+    if (!rendered_ || blank || !(shape == shape_)) Rebuild(std::move(shape));
 }
 
 void Text::Rebuild(Shape shape) {
