@@ -32,15 +32,22 @@ protected:
     ui::Canvas& canvas = MakeCanvas();
 };
 
-TEST_F(UiDrawTest, ImagesFillTheirWidthAndCanvasesDrawByTheirSortingOrder) {
-    ui::Image& bar = Panel(canvas, GREEN, {0, -200}, {400, 100});  // x 440..840
-    bar.fillAmount = 0.25f;
+TEST_F(UiDrawTest, ImagesShowTheirSpriteOverTheirFilledWidthAndCanvasesDrawByTheirSortingOrder) {
+    // Green on the left half, red on the right; three quarters shown: x 440..740.
+    content.Write("sprites/Bar.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="100">)"
+                  R"(<rect width="200" height="100" fill="#00ff00"/>)"
+                  R"(<rect x="200" width="200" height="100" fill="#ff0000"/></svg>)");
+    ui::Image& bar = Panel(canvas, Color::White(), {0, -200}, {400, 100});
+    bar.sprite = SpriteRef("Bar");
+    bar.fillAmount = 0.75f;
     ui::Canvas& below = MakeCanvas("Below", -1);
     Panel(canvas, RED, {0, 100}, {200, 200});
     Panel(below, YELLOW, {0, 100}, {400, 100});
     platform::Image frame = Frame();
-    EXPECT_TRUE(Near(At(frame, 500, 160), GREEN));
-    EXPECT_TRUE(Near(At(frame, 600, 160), BLUE));
+    EXPECT_TRUE(Near(At(frame, 620, 160), GREEN));
+    EXPECT_TRUE(Near(At(frame, 700, 160), RED));
+    EXPECT_TRUE(Near(At(frame, 800, 160), BLUE));
     EXPECT_TRUE(Near(At(frame, 640, 460), RED));
     EXPECT_TRUE(Near(At(frame, 800, 460), YELLOW));
     canvas.gameObject().SetActive(false);
