@@ -61,6 +61,7 @@ RenderDevice::RenderDevice(const DeviceOptions& options) : options_(options) {
             maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
     }
     if (renderer_) {
+        atlas_ = std::make_unique<SpriteAtlas>(renderer_);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         MakeBuiltInTextures();
         UpdateLayout();
@@ -252,7 +253,7 @@ SDL_Texture* RenderDevice::CreateTargetTexture(int width, int height) {
     return texture;
 }
 
-SDL_Texture* RenderDevice::SpriteTexture(const Sprite& sprite, float scale, bool silhouette) {
+SpriteImage RenderDevice::SpriteTexture(const Sprite& sprite, float scale, bool silhouette) {
     int step = 0;
     if (sprite.IsVector()) {
         float wanted = std::ceil(std::log2(std::max(scale, 1e-6f)) * STEPS_PER_OCTAVE);
@@ -266,7 +267,7 @@ SDL_Texture* RenderDevice::SpriteTexture(const Sprite& sprite, float scale, bool
     }
     std::uint64_t key = (sprite.Id() << 8) | (static_cast<std::uint64_t>(step - MIN_STEP) << 1) |
                         (silhouette ? 1u : 0u);
-    if (auto it = spriteTextures_.find(key); it != spriteTextures_.end()) return it->second;
+    if (auto it = spriteImages_.find(key); it != spriteImages_.end()) return it->second;
 
     int height = 0;
     if (sprite.IsVector()) {
@@ -275,16 +276,17 @@ SDL_Texture* RenderDevice::SpriteTexture(const Sprite& sprite, float scale, bool
     }
     std::string error;
     SurfacePtr surface = LoadSurface(sprite.Bytes(), height, &error);
-    SDL_Texture* texture = nullptr;
+    SpriteImage image;
     if (surface) {
         if (silhouette) MakeSilhouette(surface.get());
-        texture = Upload(renderer_, surface.get());
+        image = atlas_->Add(surface.get());
+        if (!image) image.texture = Upload(renderer_, surface.get());
     }
-    if (!texture)
+    if (!image)
         Logger::Warning("Unable to draw the sprite \"" + sprite.Name() +
                         "\": " + (surface ? SdlError() : error));
-    spriteTextures_.emplace(key, texture);  // a failure is remembered, not retried every frame
-    return texture;
+    spriteImages_.emplace(key, image);  // a failure is remembered, not retried every frame
+    return image;
 }
 
 }  // namespace rotavo::platform
