@@ -66,7 +66,6 @@ protected:
     void Rebuild();
 
 private:
-    friend class ContactTracker;
     friend class Physics2D;
     friend class PhysicsWorld;
     friend class Rigidbody2D;
