@@ -4,6 +4,7 @@
 #include "app/sample/SampleSpinner.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/physics/PhysicsComponents.h"
 
 namespace rotavo {
 
@@ -11,6 +12,7 @@ using platform::ComponentRegistry;
 
 void RegisterComponents() {
     platform::RegisterAudioComponents();
+    platform::RegisterPhysicsComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }
