@@ -4,6 +4,7 @@
 #include "app/sample/SampleSpinner.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
 
@@ -13,6 +14,7 @@ using platform::ComponentRegistry;
 
 void RegisterComponents() {
     platform::RegisterAudioComponents();
+    platform::RegisterPhysicsComponents();
     platform::RegisterRenderComponents();
     platform::RegisterUiComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
