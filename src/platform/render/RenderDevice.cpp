@@ -152,6 +152,8 @@ void RenderDevice::MakeBuiltInTextures() {
             }
         }
         dot_ = Upload(renderer_, dot.get());
+        // A smooth gradient looks the same unfiltered, and particles are most of the fill.
+        SDL_SetTextureScaleMode(dot_, SDL_ScaleModeNearest);
     }
 }
 
