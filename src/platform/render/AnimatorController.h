@@ -23,7 +23,7 @@ enum class AnimatorParameterType { Float, Bool, Trigger };
 //    "states": [{"name": "Sleep", "speedParameter": "speed",
 //                "clip": {"length": 1, "loop": true,
 //                         "sprites": [{"path": "Body", "frames": [{"time": 0, "sprite":
-//                         "Gull/A"}]}], "curves": [{"path": "Wing", "property": "rotation",
+//                         "Bird/Sleep"}]}], "curves": [{"path": "Wing", "property": "rotation",
 //                                     "keys": [[0, 0], [0.5, 30], [1, 0]]}]},
 //                "transitions": [{"to": "Fly", "conditions": [{"parameter": "fly"}]},
 //                                {"to": "Land", "exitTime": 1}]}],
