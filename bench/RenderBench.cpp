@@ -95,9 +95,9 @@ private:
 
 constexpr int FRAMES_PER_READ_BACK = 10;
 
-// Whole frames (update and drawing). The renderer works asynchronously and runs at most a frame
-// or two behind, so a run of frames measures its real pace; every tenth frame is read back (a
-// screenshot), which waits for the renderer to catch up.
+// Whole frames (update and drawing). The renderer works asynchronously; every tenth frame is read
+// back (a screenshot), which waits until everything queued is drawn, so the time per frame
+// covers all of the drawing.
 void BM_BusyStageFrame(benchmark::State& state) {
     BusyStage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                     static_cast<int>(state.range(2)));

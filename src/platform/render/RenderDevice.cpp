@@ -17,7 +17,6 @@ namespace {
 
 RenderDevice* current = nullptr;
 
-constexpr const char* TITLE = "Rotavo";
 constexpr int DOT_SIZE = 64;
 // Vector sprites are rasterized at sizes half an octave apart, so a growing sprite is redrawn a
 // few times, not every frame.
@@ -101,8 +100,8 @@ void RenderDevice::OpenWindow() {
     Uint32 flags =
         options_.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!options_.headless && options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.width, options_.height, flags);
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
     if (!window_) {
         Logger::Warning("Unable to open a window (" + SdlError() + "): drawing without one");
         return;

@@ -23,6 +23,7 @@ struct DeviceOptions {
     int width = 1280;
     int height = 720;
     bool vsync = true;
+    std::string title;
 };
 
 // The SDL window and renderer, the frame's picture and the textures made from sprites. One exists

@@ -10,8 +10,8 @@
 namespace rotavo::platform {
 
 // The sprites of one folder under content/sprites/, found by their short names: a look that
-// re-skins an animated figure. A renderer showing "Characters/Default/Head" takes the sheet's
-// "Head" to wear the look of "Characters/Fireman".
+// re-skins an animated figure. A renderer showing "Skins/Default/Head" takes the sheet's
+// "Head" to wear the look of "Skins/Red".
 class SpriteSheet {
 public:
     SpriteSheet() = default;
