@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -118,6 +119,7 @@ void LevelConfig::Awake() {
     blockerModules = LoadModules(basePath + std::string(BLOCKERS_FOLDER));
     rescueeModules = LoadModules(basePath + std::string(PLATFORMS_FOLDER));
     if (generateLevel) {
+        CheckDivisors();
         for (auto [lists, folder] : {std::pair{&blockerModules, BLOCKERS_FOLDER},
                                      std::pair{&rescueeModules, PLATFORMS_FOLDER}}) {
             if (lists->empty())
@@ -436,6 +438,20 @@ std::vector<ModuleList> LevelConfig::LoadModules(const std::string& basePath) {
         }
         lists.push_back({std::move(found)});
     }
+}
+
+void LevelConfig::CheckDivisors() {
+    auto check = [this](const char* name, auto& value, auto fallback) {
+        if (value > 0) return;
+        std::ostringstream message;
+        message << "LevelConfig on \"" << gameObject().Name() << "\": " << name
+                << " must be above 0 (found " << value << "); using " << fallback;
+        Logger::Warning(message.str());
+        value = fallback;
+    };
+    check("increaseRescueesLevel", increaseRescueesLevel, DEFAULT_INCREASE_RESCUEES_LEVEL);
+    check("minObstacleDifficultyRatio", minObstacleDifficultyRatio, DEFAULT_MIN_DIFFICULTY_RATIO);
+    check("maxObstacleDifficultyRatio", maxObstacleDifficultyRatio, DEFAULT_MAX_DIFFICULTY_RATIO);
 }
 
 LevelConfig::StageBounds LevelConfig::ComputeStageBounds(int stage, int blockerLists,

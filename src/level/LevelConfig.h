@@ -49,6 +49,9 @@ public:
     };
 
     static constexpr int MIN_COINS_PER_CONTINUE = 5;
+    static constexpr int DEFAULT_INCREASE_RESCUEES_LEVEL = 15;
+    static constexpr float DEFAULT_MIN_DIFFICULTY_RATIO = 10.f;
+    static constexpr float DEFAULT_MAX_DIFFICULTY_RATIO = 3.f;
     static constexpr std::string_view RAFT_TAG = "Raft";
     // Module folders under the level's asset path.
     static constexpr std::string_view BLOCKERS_FOLDER = "Blockers/";
@@ -85,15 +88,15 @@ public:
     std::vector<platform::TemplateRef> overrideObstacles;  // development builds only
     int overrideIndex = 0;
     int maxRescuees = 2;
-    int increaseRescueesLevel = 15;
+    int increaseRescueesLevel = DEFAULT_INCREASE_RESCUEES_LEVEL;
     int minLengthBase = 1;
     int minLength = 5;
     int maxLengthBase = 2;
     int maxLength = 5;
     float maxWideness = 4.f;
     float minWideness = 1.f;
-    float minObstacleDifficultyRatio = 10.f;
-    float maxObstacleDifficultyRatio = 3.f;
+    float minObstacleDifficultyRatio = DEFAULT_MIN_DIFFICULTY_RATIO;
+    float maxObstacleDifficultyRatio = DEFAULT_MAX_DIFFICULTY_RATIO;
     float chopperMinY = 3.5f;  // below it the helicopter drowns
     LevelState stateBeforePause = LevelState::INITIALIZING;
 
@@ -170,6 +173,8 @@ public:
 
 private:
     platform::Sequence Restart(float waitForSeconds);
+    // The stage bounds divide by these; a scene that sets one to 0 or less gets the default.
+    void CheckDivisors();
     void SendEvent(std::string_view name);
     void PlayPassLevelClip(int index);
     const platform::Template* PickObstacle(int list);
