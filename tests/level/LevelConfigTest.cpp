@@ -348,6 +348,17 @@ TEST_F(LevelConfigTest, TutorialDeathShowsItsTextAndRestarts) {
     EXPECT_NE(&config(), &level);
 }
 
+TEST_F(LevelConfigTest, FinishingTheTutorialIsRememberedAndSaved) {
+    LevelConfig& level = Running(R"("tutorialHelperAfterTutorial": "Ads")");
+    GameObject* helper = SceneManager::Find("Ads");
+    helper->SetActive(false);
+    level.StartSequence(level.FinishTutorial());
+    EXPECT_TRUE(GlobalPlayerState::Instance().HasPassedTutorial());
+    EXPECT_NE(GlobalPlayerState::Instance().timestamp, 0);
+    EXPECT_TRUE(helper->ActiveSelf());
+    EXPECT_EQ(level.levelState, State::RUNNING) << "the tutorial keeps its own state";
+}
+
 TEST_F(LevelConfigTest, AMissingFollowPlayerLeavesTheLevelStartingUp) {
     content.Write("scenes/bare.json", R"({"objects": [{"name": "Level", "components": [
         {"type": "OilRigLevelConfig", "chopper": "Level/SpawnPoint", "raft": "Level/Raft",
