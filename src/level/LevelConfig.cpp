@@ -98,7 +98,7 @@ void LevelConfig::Reflect(Fields& fields) {
     fields.Property("CurrentTime", [this] { return CurrentTime(); });
     fields.Property("BestTime", [this] { return BestTime(); });
     fields.Property("HighScore", [this] { return HighScore(); });
-    fields.Property("HelpText", [this] { return helpText; });
+    fields.Property("HelpText", [this] { return currentHelpText; });
     fields.Property("coinsPerContinue", [this] { return coinsPerContinue; });
 
     fields.Operation("Pause", [this] { Pause(); });
@@ -192,7 +192,7 @@ void LevelConfig::Update() {
         helpTextDuration -= Time::DeltaTime();
         // At exactly 0 the text is due too, or it would stay up for good.
         if (helpTextDuration <= 0.f) {
-            helpText.clear();
+            currentHelpText.clear();
             helpTextDuration = 0.f;
         }
     }
@@ -239,7 +239,7 @@ int LevelConfig::OnSave(Human* /*human*/) {
 }
 
 void LevelConfig::ShowHelpText(std::string text, float duration) {
-    helpText = std::move(text);
+    currentHelpText = std::move(text);
     helpTextDuration = duration;
 }
 

@@ -137,7 +137,8 @@ public:
     // A person reached the raft; returns the coins to show for the rescue.
     int OnSave(Human* human);
     void ShowHelpText(std::string text, float duration);
-    const std::string& HelpText() const { return helpText; }
+    // The line over the play field; empty when its time is up.
+    const std::string& HelpText() const { return currentHelpText; }
 
     void Run();
     void Pause();
@@ -187,7 +188,7 @@ private:
     void PlaceBoundary(float x, float side);
 
     int currentScore = 0;
-    std::string helpText;
+    std::string currentHelpText;
     TemplatePreview preview;
 };
 
