@@ -6,9 +6,11 @@
 #include "level/LevelSandbox.h"
 #include "level/Platform.h"
 #include "level/PlayerSpawn.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/files/FileSystem.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Timer.h"
@@ -147,6 +149,19 @@ TEST_F(LevelConfigTest, SavingTheLastPersonFinishesTheStageAndLoadsTheNext) {
     EXPECT_EQ(next.levelState, State::STARTING_UP);
     EXPECT_EQ(LevelConfig::levelData.size(), 9u) << "stage 2 routes run up to 4 cells";
     EXPECT_EQ(next.HelpText(), "Stage 2");
+}
+
+TEST_F(LevelConfigTest, ClearingAStagePlaysItsSound) {
+    auto sound = FileSystem::ReadAll(std::filesystem::path(ROTAVO_SOURCE_CONTENT_DIR) / "audio" /
+                                     "PassLevel1.json");
+    ASSERT_TRUE(sound);
+    content.Write("audio/PassLevel1.json", *sound);
+    LevelConfig& level = Running();
+    auto& source = level.gameObject().AddComponent<AudioSource>();
+    level.passLevelClips = {SoundRef("PassLevel1")};
+    EXPECT_FALSE(source.IsPlaying());
+    SaveEveryone();
+    EXPECT_TRUE(source.IsPlaying());
 }
 
 TEST_F(LevelConfigTest, ARescueThatLeavesPeopleDoesNotFinish) {
