@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/EngineSetup.h"
 #include "app/GameComponents.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/files/DataFolder.h"
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     rotavo::platform::DataFolder::SetOverride(dataFolder.Path());
     rotavo::platform::ContentFolder::SetPath(ROTAVO_SOURCE_CONTENT_DIR);
     rotavo::RegisterComponents();
+    rotavo::EngineSetup::LoadContentSettings();
     return RUN_ALL_TESTS();
 }

@@ -10,16 +10,13 @@
 #include "app/GameComponents.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/engine/ContentValidator.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Layers.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
-#include "platform/files/ContentFolder.h"
 #include "platform/files/DataFolder.h"
-#include "platform/files/FileSystem.h"
-#include "platform/localization/Localization.h"
 #include "platform/prefs/Preferences.h"
 
 namespace rotavo {
@@ -28,20 +25,10 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* LAYERS_FILE = "settings/layers.json";
-
-void LoadSettings() {
-    std::string error;
-    if (auto text = FileSystem::ReadAll(ContentFolder::Resolve(LAYERS_FILE), &error)) {
-        error = Layers::LoadNames(*text, std::string("content/") + LAYERS_FILE);
-    }
-    if (!error.empty()) Logger::Error(error + " (the built-in layer names are used)");
-    Localization::Initialize("en");
-}
-
 int ValidateContent() {
     ContentReport report = ValidateAllContent();
     AudioClips::PreloadAll(&report);
+    PhysicsSettings::LoadFromContent(&report);
     for (const auto& e : report.Errors()) std::cerr << e.Message() << '\n';
     size_t scenes = SceneManager::AllSceneNames().size();
     size_t templates = Templates::AllAssetPaths().size();
@@ -88,7 +75,7 @@ int App::Main(const std::vector<std::string>& arguments) {
     if (!line->dataDir.empty()) DataFolder::SetOverride(line->dataDir);
 
     RegisterComponents();
-    LoadSettings();
+    EngineSetup::LoadContentSettings();
     if (line->validateContent) return ValidateContent();
 
     std::string scene = line->scene.empty() ? FIRST_SCENE : line->scene;

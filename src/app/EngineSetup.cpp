@@ -4,14 +4,34 @@
 
 #include "platform/audio/AudioModule.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Logger.h"
+#include "platform/files/ContentFolder.h"
+#include "platform/files/FileSystem.h"
 #include "platform/input/InputModule.h"
+#include "platform/localization/Localization.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace rotavo {
 
 using namespace platform;
 
+namespace {
+constexpr const char* LAYERS_FILE = "settings/layers.json";
+}
+
+void EngineSetup::LoadContentSettings() {
+    std::string error;
+    if (auto text = FileSystem::ReadAll(ContentFolder::Resolve(LAYERS_FILE), &error)) {
+        error = Layers::LoadNames(*text, std::string("content/") + LAYERS_FILE);
+    }
+    if (!error.empty()) Logger::Error(error + " (the built-in layer names are used)");
+    Localization::Initialize("en");
+}
+
 void EngineSetup::AddModules(Engine& engine) const {
     engine.AddModule(std::make_unique<InputModule>(headless ? InputDevices::SCRIPTED_ONLY : InputDevices::SYSTEM));
+    engine.AddModule(std::make_unique<PhysicsWorld>());
     engine.AddModule(std::make_unique<AudioModule>(headless ? AudioOutput::SILENT : AudioOutput::DEVICE));
 }
 

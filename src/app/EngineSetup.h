@@ -11,6 +11,8 @@ class Engine;
 struct EngineSetup {
     bool headless = false;
 
+    // Settings from content the modules read when created (layer names, the language).
+    static void LoadContentSettings();
     void AddModules(platform::Engine& engine) const;
 };
 

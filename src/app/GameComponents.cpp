@@ -5,6 +5,7 @@
 #include "level/LevelComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/physics/PhysicsComponents.h"
 
 namespace rotavo {
 
@@ -12,6 +13,7 @@ using platform::ComponentRegistry;
 
 void RegisterComponents() {
     platform::RegisterAudioComponents();
+    platform::RegisterPhysicsComponents();
     RegisterLevelComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");

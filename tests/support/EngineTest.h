@@ -13,8 +13,10 @@ namespace rotavo::test {
 // fixed frame time.
 class EngineTest : public ::testing::Test {
 protected:
-    explicit EngineTest(platform::EngineOptions options = Headless()) : engine(options) {
-        EngineSetup{true}.AddModules(engine);
+    enum class Modules { GAME, NONE };
+
+    explicit EngineTest(Modules modules = Modules::GAME) : engine(Headless()) {
+        if (modules == Modules::GAME) EngineSetup{true}.AddModules(engine);
     }
 
     static platform::EngineOptions Headless() {
