@@ -8,9 +8,12 @@
 #include "platform/engine/Logger.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/files/FileSystem.h"
+#include "platform/input/InputEvents.h"
 #include "platform/input/InputModule.h"
 #include "platform/localization/Localization.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderModule.h"
+#include "platform/ui/UiModule.h"
 
 namespace rotavo {
 
@@ -30,9 +33,16 @@ void EngineSetup::LoadContentSettings() {
 }
 
 void EngineSetup::AddModules(Engine& engine) const {
+    // The window polls SDL's events, so it goes first and hands the input events on.
+    if (!headless) {
+        auto render = std::make_unique<RenderModule>();
+        render->AddEventListener(InputEvents::Handle);
+        engine.AddModule(std::move(render));
+    }
     engine.AddModule(std::make_unique<InputModule>(headless ? InputDevices::SCRIPTED_ONLY : InputDevices::SYSTEM));
     engine.AddModule(std::make_unique<PhysicsWorld>());
     engine.AddModule(std::make_unique<AudioModule>(headless ? AudioOutput::SILENT : AudioOutput::DEVICE));
+    engine.AddModule(std::make_unique<ui::UiModule>());
 }
 
 }  // namespace rotavo

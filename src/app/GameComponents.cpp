@@ -6,6 +6,8 @@
 #include "platform/audio/AudioComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/ui/UiComponents.h"
 
 namespace rotavo {
 
@@ -14,6 +16,8 @@ using platform::ComponentRegistry;
 void RegisterComponents() {
     platform::RegisterAudioComponents();
     platform::RegisterPhysicsComponents();
+    platform::RegisterRenderComponents();
+    platform::RegisterUiComponents();
     RegisterLevelComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
