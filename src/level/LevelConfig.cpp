@@ -22,6 +22,7 @@
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/localization/Localization.h"
+#include "platform/ui/Text.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
@@ -72,6 +73,7 @@ void LevelConfig::Reflect(Fields& fields) {
     fields.Field("chopper", chopper);
     fields.Field("raft", raft);
     fields.Field("defaultModuleWidth", defaultModuleWidth);
+    fields.Field("helpText", helpText);
     fields.Field("levelBoundary", levelBoundary);
     fields.Field("generateLevel", generateLevel);
     fields.Field("tutorialHelperAfterTutorial", tutorialHelperAfterTutorial);
@@ -192,7 +194,7 @@ void LevelConfig::Update() {
         helpTextDuration -= Time::DeltaTime();
         // At exactly 0 the text is due too, or it would stay up for good.
         if (helpTextDuration <= 0.f) {
-            currentHelpText.clear();
+            SetHelpLine("");
             helpTextDuration = 0.f;
         }
     }
@@ -239,8 +241,13 @@ int LevelConfig::OnSave(Human* /*human*/) {
 }
 
 void LevelConfig::ShowHelpText(std::string text, float duration) {
-    currentHelpText = std::move(text);
+    SetHelpLine(std::move(text));
     helpTextDuration = duration;
+}
+
+void LevelConfig::SetHelpLine(std::string text) {
+    currentHelpText = std::move(text);
+    if (ui::Text* line = helpText.Get()) line->text = currentHelpText;
 }
 
 void LevelConfig::Run() {

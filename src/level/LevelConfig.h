@@ -13,6 +13,10 @@
 
 namespace rotavo {
 
+namespace platform::ui {
+class Text;
+}
+
 class AdManager;
 class FollowPlayer;
 class Human;
@@ -75,7 +79,8 @@ public:
     std::vector<ModuleList> rescueeModules;
     std::vector<const platform::Template*> spawnedObstacles;
     float defaultModuleWidth = 10.f;
-    platform::TemplateRef levelBoundary;  // placed at both ends of the strip
+    platform::Ref<platform::ui::Text> helpText;  // the one-line text over the play field
+    platform::TemplateRef levelBoundary;         // placed at both ends of the strip
     bool generateLevel = true;
     float helpTextDuration = 0.f;
     platform::Ref<AdManager> adManager;
@@ -174,6 +179,7 @@ public:
 
 private:
     platform::Sequence Restart(float waitForSeconds);
+    void SetHelpLine(std::string text);
     // The stage bounds divide by these; a scene that sets one to 0 or less gets the default.
     void CheckDivisors();
     void SendEvent(std::string_view name);

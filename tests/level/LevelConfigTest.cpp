@@ -11,6 +11,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/files/FileSystem.h"
+#include "platform/ui/Text.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Timer.h"
@@ -40,6 +41,7 @@ TEST_F(LevelConfigTest, FirstFrameBuildsTheStageAndStartsUp) {
     LevelConfig& level = LoadLevel();
     EXPECT_EQ(level.levelState, State::STARTING_UP);
     EXPECT_EQ(level.HelpText(), "Stage 1");
+    EXPECT_EQ(SceneManager::Find("Canvas/Help")->GetComponent<ui::Text>()->text, "Stage 1");
     EXPECT_EQ(level.coinsPerContinue, LevelConfig::MIN_COINS_PER_CONTINUE);
     EXPECT_EQ(level.CurrentStage(), 0);
     EXPECT_EQ(camera().initCalls, 1);
@@ -77,6 +79,7 @@ TEST_F(LevelConfigTest, RunsWhenTheCameraDriveEndsAndCountsTheStopwatch) {
     StepSeconds(2.0);
     EXPECT_NEAR(level.stopwatchTimer, 2.0, 0.05);
     EXPECT_EQ(level.HelpText(), "") << "the stage text is up for 2 seconds";
+    EXPECT_EQ(SceneManager::Find("Canvas/Help")->GetComponent<ui::Text>()->text, "");
     EXPECT_EQ(level.CurrentTime().substr(0, 6), "00:02:");
 }
 
