@@ -18,6 +18,7 @@
 #include "platform/engine/Time.h"
 #include "platform/files/DataFolder.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/render/RenderModule.h"
 
 namespace rotavo {
 
@@ -88,16 +89,27 @@ int App::Main(const std::vector<std::string>& arguments) {
     options.headless = line->headless;
     options.seed = line->seed;
     Engine engine(options);
-    EngineSetup{line->headless}.AddModules(engine);
+    EngineSetup setup;
+    setup.headless = line->headless;
+    setup.fullscreen = line->fullscreen;
+    setup.AddModules(engine);
     SceneManager::LoadNow(scene);
     if (line->headless) {
         engine.StepFrames(line->frames);
-        PrintSummary(scene, engine);
-        return 0;
+    } else {
+        engine.Run();
     }
-    engine.Run();
+    int exitCode = 0;
+    if (!line->screenshot.empty()) {
+        RenderModule* render = RenderModule::Current();
+        if (!render || !render->SaveScreenshot(line->screenshot, &error)) {
+            std::cerr << "rotavo: no screenshot written to " << line->screenshot << ": " << error << '\n';
+            exitCode = 1;
+        }
+    }
+    if (line->headless) PrintSummary(scene, engine);
     Preferences::Save();
-    return 0;
+    return exitCode;
 }
 
 }  // namespace rotavo

@@ -13,6 +13,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderModule.h"
+#include "platform/tween/TweenModule.h"
 #include "platform/ui/UiModule.h"
 
 namespace rotavo {
@@ -34,13 +35,18 @@ void EngineSetup::LoadContentSettings() {
 
 void EngineSetup::AddModules(Engine& engine) const {
     // The window polls SDL's events, so it goes first and hands the input events on.
-    if (!headless) {
-        auto render = std::make_unique<RenderModule>();
-        render->AddEventListener(InputEvents::Handle);
-        engine.AddModule(std::move(render));
+    if (render) {
+        RenderOptions options;
+        options.headless = headless;
+        options.fullscreen = fullscreen;
+        auto window = std::make_unique<RenderModule>(options);
+        window->AddEventListener(InputEvents::Handle);
+        engine.AddModule(std::move(window));
     }
     engine.AddModule(std::make_unique<InputModule>(headless ? InputDevices::SCRIPTED_ONLY : InputDevices::SYSTEM));
     engine.AddModule(std::make_unique<PhysicsWorld>());
+    // Tweens run before the UI lays out, so tweened widgets show in the same frame.
+    engine.AddModule(std::make_unique<TweenModule>());
     engine.AddModule(std::make_unique<AudioModule>(headless ? AudioOutput::SILENT : AudioOutput::DEVICE));
     engine.AddModule(std::make_unique<ui::UiModule>());
 }

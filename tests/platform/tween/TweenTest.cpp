@@ -17,7 +17,9 @@ using namespace platform;
 
 class TweenTest : public EngineTest {
 protected:
-    TweenTest() { engine.AddModule(std::make_unique<TweenModule>()); }
+    TweenTest() {
+        if (!engine.GetModule<TweenModule>()) engine.AddModule(std::make_unique<TweenModule>());
+    }
 
     GameObject& object = GameObject::Create("Tweened");
     Transform& transform = object.transform();
