@@ -2,6 +2,7 @@
 
 #include "app/sample/SampleBlinker.h"
 #include "app/sample/SampleSpinner.h"
+#include "level/LevelComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -17,6 +18,7 @@ void RegisterComponents() {
     platform::RegisterPhysicsComponents();
     platform::RegisterRenderComponents();
     platform::RegisterUiComponents();
+    RegisterLevelComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }
