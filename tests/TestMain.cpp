@@ -2,11 +2,10 @@
 
 #include <cstdio>
 
+#include "app/EngineSetup.h"
 #include "app/GameComponents.h"
-#include "platform/engine/Layers.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/files/DataFolder.h"
-#include "platform/files/FileSystem.h"
 #include "support/TempFolder.h"
 
 int main(int argc, char** argv) {
@@ -19,10 +18,7 @@ int main(int argc, char** argv) {
     }
     rotavo::platform::DataFolder::SetOverride(dataFolder.Path());
     rotavo::platform::ContentFolder::SetPath(ROTAVO_SOURCE_CONTENT_DIR);
-    // Content names the game's layers ("Player", "Wreckage"...), as the program loads them.
-    if (auto names = rotavo::platform::FileSystem::ReadAll(
-            rotavo::platform::ContentFolder::Resolve("settings/layers.json")))
-        rotavo::platform::Layers::LoadNames(*names, "content/settings/layers.json");
     rotavo::RegisterComponents();
+    rotavo::EngineSetup::LoadContentSettings();
     return RUN_ALL_TESTS();
 }

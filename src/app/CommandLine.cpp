@@ -57,6 +57,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--frames expects a non-negative whole number, not \"" + *v + "\"";
                 return std::nullopt;
             }
+        } else if (flag == "--screenshot") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            line.screenshot = *v;
         } else if (flag == "--data-dir") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -78,6 +82,7 @@ std::string CommandLine::Usage() {
            "  --fullscreen          play full screen\n"
            "  --headless            run without a window and print a JSON summary line\n"
            "  --frames N            with --headless: number of frames to run (default 600)\n"
+           "  --screenshot FILE     save the last frame as a PNG\n"
            "  --validate-content    load every scene and template and report problems\n"
            "  --version             print the version\n"
            "  --help                print this help\n";

@@ -19,6 +19,7 @@ struct CommandLine {
     bool seedGiven = false;
     int frames = 600;
     std::string dataDir;
+    std::string screenshot;
 
     // On failure the error text says what was wrong; the program exits with code 2.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments,

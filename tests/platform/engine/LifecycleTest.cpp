@@ -189,5 +189,25 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoadsAndOthersAreUnloaded) {
     EXPECT_NE(SceneManager::Find("Keeper"), nullptr);
 }
 
+// Loads another scene from inside its own Update, as a menu button would.
+class SceneSwitcher : public Component {
+public:
+    void Update() override { SceneManager::LoadNow("second"); }
+};
+
+TEST_F(LifecycleTest, ASceneLoadedFromInsideAFrameWaitsForTheNextOne) {
+    ContentSandbox content;
+    content.Write("scenes/first.json", R"({"objects": []})");
+    content.Write("scenes/second.json", R"({"objects": [{"name": "Other"}]})");
+    ASSERT_TRUE(SceneManager::LoadNow("first"));
+    Ref<SceneSwitcher> switcher = &GameObject::Create("Switcher").AddComponent<SceneSwitcher>();
+    Step();  // its first Update asks for the load
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "first");
+    EXPECT_TRUE(switcher);
+    Step();
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "second");
+    EXPECT_FALSE(switcher);
+}
+
 }  // namespace
 }  // namespace rotavo::test

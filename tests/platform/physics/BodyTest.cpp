@@ -274,13 +274,9 @@ TEST_F(BodyTest, ChildCollidersJoinTheParentBodyAndGoBackWhenTheirOwnBodyGoes) {
     EXPECT_NEAR(collider.Bounds().center.x, person.transform().Position().x, 0.02f);
 }
 
-// A bare engine: the game's modules would bring a physics world.
-class NoWorldTest : public ::testing::Test {
+class NoWorldTest : public EngineTest {
 protected:
-    void Step(int frames = 1) { engine.StepFrames(frames); }
-    Scene& scene() { return SceneManager::ActiveScene(); }
-
-    Engine engine{EngineOptions{.headless = true}};
+    NoWorldTest() : EngineTest(Modules::NONE) {}
 };
 
 TEST_F(NoWorldTest, PhysicsComponentsDoNothingWithoutAWorld) {

@@ -56,6 +56,25 @@ TEST_F(TweenTest, ScaledTweensFreezeAtTimeScaleZeroUnscaledOnesRunOn) {
     Time::SetTimeScale(1.f);
 }
 
+TEST_F(TweenTest, ColoursAndFloatsTweenThroughGettersAndSetters) {
+    // The tractor beam's pulse: to the pull colour in 0.4 s and back, endlessly.
+    Color tint{0.25f, 0.25f, 0.25f, 0.25f};
+    const Color pull{1.f, 0.5f, 0.f, 1.f};
+    Tweens::To([&] { return tint; }, [&](Color c) { tint = c; }, pull, 0.4f)
+        .SetEase(Ease::InBounce)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetTarget(object);
+    float pitch = 1.f;
+    Tweens::To([&] { return pitch; }, [&](float p) { pitch = p; }, 1.2f, 0.5f);
+    StepSeconds(0.4);
+    EXPECT_NEAR(tint.g, pull.g, 1e-3f);
+    StepSeconds(0.1);
+    EXPECT_FLOAT_EQ(pitch, 1.2f);
+    StepSeconds(0.3);
+    EXPECT_NEAR(tint.r, 0.25f, 1e-3f);
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
 TEST_F(TweenTest, StartValueIsReadWhenTheDelayHasPassed) {
     Tweens::Move(transform, {10.f, 0.f, 0.f}, 1.f).SetEase(Ease::Linear).SetDelay(0.5f);
     StepSeconds(0.25);
