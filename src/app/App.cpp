@@ -8,6 +8,8 @@
 #include "app/CommandLine.h"
 #include "app/EngineSetup.h"
 #include "app/GameComponents.h"
+#include "helicopter/PlayerLogic.h"
+#include "level/LevelConfig.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/engine/ContentValidator.h"
 #include "platform/physics/PhysicsSettings.h"
@@ -19,6 +21,7 @@
 #include "platform/files/DataFolder.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/RenderModule.h"
+#include "progress/Constants.h"
 
 namespace rotavo {
 
@@ -42,11 +45,33 @@ int ValidateContent() {
     return 0;
 }
 
+template <class E>
+std::string NameOf(E value) {
+    const auto& names = EnumNames<E>::names;
+    auto index = static_cast<size_t>(value);
+    return index < names.size() ? std::string(names[index]) : std::to_string(static_cast<int>(value));
+}
+
+// What a level run looks like at the end, for tests and benchmarks reading the summary.
+void AddLevelSummary(nlohmann::json& summary) {
+    LevelConfig* level = LevelConfig::instance.Get();
+    if (!level) return;
+    summary["level"] = NameOf(level->level);
+    summary["levelState"] = NameOf(level->levelState);
+    summary["stage"] = LevelConfig::levelNumber;
+    summary["layout"] = LevelConfig::LevelDataText();
+    summary["people"] = SceneManager::FindAllWithTag(Constants::TAG_PEOPLE).size();
+    GameObject* player = SceneManager::FindWithTag(Constants::TAG_PLAYER);
+    PlayerLogic* logic = player ? player->GetComponent<PlayerLogic>() : nullptr;
+    summary["playerState"] = logic ? nlohmann::json(NameOf(logic->state)) : nlohmann::json(nullptr);
+}
+
 void PrintSummary(const std::string& scene, const Engine& engine) {
     nlohmann::json summary{{"scene", scene},
                            {"frames", engine.FramesRun()},
                            {"simSeconds", Time::Elapsed()},
                            {"objects", SceneManager::ObjectCount()}};
+    AddLevelSummary(summary);
     std::cout << summary.dump() << std::endl;
 }
 
@@ -88,6 +113,7 @@ int App::Main(const std::vector<std::string>& arguments) {
     EngineOptions options;
     options.headless = line->headless;
     options.seed = line->seed;
+    LevelConfig::levelNumber = line->stage;
     Engine engine(options);
     EngineSetup setup;
     setup.headless = line->headless;

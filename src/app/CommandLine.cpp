@@ -61,6 +61,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             const std::string* v = value();
             if (!v) return std::nullopt;
             line.screenshot = *v;
+        } else if (flag == "--stage") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, line.stage) || line.stage < 1) {
+                error = "--stage expects a stage number from 1, not \"" + *v + "\"";
+                return std::nullopt;
+            }
         } else if (flag == "--data-dir") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -76,6 +83,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 std::string CommandLine::Usage() {
     return "Usage: rotavo [options]\n"
            "  --scene NAME          start in the named scene\n"
+           "  --stage N             start a level at stage N (default 1)\n"
            "  --seed N              seed the game's random source (reproducible runs)\n"
            "  --data-dir DIR        keep saves and preferences in DIR\n"
            "  --windowed            play in a window\n"

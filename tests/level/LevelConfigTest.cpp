@@ -133,6 +133,7 @@ TEST_F(LevelConfigTest, LosingTheFocusPausesARunningLevel) {
 
 TEST_F(LevelConfigTest, SavingTheLastPersonFinishesTheStageAndLoadsTheNext) {
     LevelConfig& level = Running();
+    Ref<LevelConfig> before = &level;
     EXPECT_EQ(SaveEveryone(), 1) << "a rescue on stage 1 pays 1 coin";
     EXPECT_EQ(GlobalPlayerState::Instance().coins, 1);
     EXPECT_EQ(level.levelState, State::FINISHED);
@@ -148,7 +149,7 @@ TEST_F(LevelConfigTest, SavingTheLastPersonFinishesTheStageAndLoadsTheNext) {
     EXPECT_EQ(LevelConfig::instance.Get(), &level) << "2.5 seconds in RESTARTING";
     StepSeconds(0.2);
     LevelConfig& next = config();
-    EXPECT_NE(&next, &level) << "the scene was reloaded";
+    EXPECT_FALSE(before) << "the scene was reloaded";
     EXPECT_EQ(next.levelState, State::STARTING_UP);
     EXPECT_EQ(LevelConfig::levelData.size(), 9u) << "stage 2 routes run up to 4 cells";
     EXPECT_EQ(next.HelpText(), "Stage 2");
@@ -330,20 +331,22 @@ TEST_F(LevelConfigTest, DyingOnALaterStageScoresTheStagesCleared) {
 TEST_F(LevelConfigTest, RestartKeepsTheStageAndStartOverResetsIt) {
     LevelConfig::levelNumber = 4;
     LevelConfig& level = Running();
+    Ref<LevelConfig> before = &level;
     level.RestartLevel(0.f);
     EXPECT_EQ(level.levelState, State::RESTARTING);
     Step(2);
-    EXPECT_NE(&config(), &level);
+    EXPECT_FALSE(before) << "the scene was reloaded";
     EXPECT_EQ(LevelConfig::levelNumber, 4);
     EXPECT_EQ(LevelConfig::levelData.size(), 11u);
 
     LevelConfig& again = config();
+    Ref<LevelConfig> reloaded = &again;
     again.Pause();
     again.StartOver();
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.f);
     EXPECT_EQ(LevelConfig::levelNumber, 1);
     Step(2);
-    EXPECT_NE(&config(), &again);
+    EXPECT_FALSE(reloaded);
     EXPECT_EQ(LevelConfig::levelData.size(), 7u);
     EXPECT_NE(AnalyticsLog().find(R"("event":"startOver")"), std::string::npos);
 }
@@ -359,11 +362,12 @@ TEST_F(LevelConfigTest, GoingToTheMainMenuKeepsTheStage) {
 
 TEST_F(LevelConfigTest, TutorialDeathShowsItsTextAndRestarts) {
     LevelConfig& level = Running();
+    Ref<LevelConfig> before = &level;
     level.StartSequence(level.DieTutorial());
     EXPECT_EQ(level.HelpText(), "Oops");
     EXPECT_EQ(level.levelState, State::RESTARTING);
     StepSeconds(2.1);
-    EXPECT_NE(&config(), &level);
+    EXPECT_FALSE(before);
 }
 
 TEST_F(LevelConfigTest, FinishingTheTutorialIsRememberedAndSaved) {

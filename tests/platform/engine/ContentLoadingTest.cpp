@@ -221,6 +221,7 @@ TEST_F(ContentLoadingTest, AFolderLoadsInNameOrder) {
 TEST_F(ContentLoadingTest, ATemplateContainingItselfIsAnErrorNotACrash) {
     content.Write("templates/Loop.json", R"({"children": [{"template": "Loop"}]})");
     ContentReport report = Templates::Validate(*Templates::Load("Loop"));
+    EXPECT_EQ(Templates::Instantiate(*Templates::Load("Props/Anvil"))->Name(), "Anvil");  // unnamed root
     ASSERT_FALSE(report.Ok());
     EXPECT_NE(report.Errors()[0].reason.find("nested"), std::string::npos);
 }
