@@ -33,4 +33,14 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& erro
     }
 }
 
+std::string JsonPointerKey(std::string_view key) {
+    std::string escaped;
+    for (char c : key) {
+        if (c == '~') escaped += "~0";
+        else if (c == '/') escaped += "~1";
+        else escaped += c;
+    }
+    return escaped;
+}
+
 }  // namespace rotavo::platform

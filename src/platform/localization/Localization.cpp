@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/engine/Json.h"
 #include "platform/engine/Logger.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/files/FileSystem.h"
@@ -42,19 +43,6 @@ bool IsCultureName(std::string_view culture) {
 
 std::filesystem::path TableFile(std::string_view culture) {
     return ContentFolder::Resolve(Localization::FOLDER) / (std::string(culture) + ".json");
-}
-
-std::string Escaped(std::string_view key) {
-    std::string escaped;
-    for (char c : key) {
-        if (c == '~')
-            escaped += "~0";
-        else if (c == '/')
-            escaped += "~1";
-        else
-            escaped += c;
-    }
-    return escaped;
 }
 
 std::string WithoutExceptionId(const char* what) {
@@ -105,7 +93,7 @@ std::optional<Texts> Load(std::string_view culture) {
     if (!texts->is_object()) return damaged("/texts", "expected an object of texts");
     Texts table;
     for (const auto& [key, value] : texts->items()) {
-        if (!value.is_string()) return damaged("/texts/" + Escaped(key), "expected a string");
+        if (!value.is_string()) return damaged("/texts/" + JsonPointerKey(key), "expected a string");
         table.emplace(key, value.get<std::string>());
     }
     return table;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <variant>
 
+#include "platform/engine/Json.h"
 #include "platform/engine/Logger.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/FileSystem.h"
@@ -45,16 +46,7 @@ Store& TheStore() {
 }
 
 std::string Pointer(std::string_view section, std::string_view key) {
-    std::string pointer = "/" + std::string(section) + "/";
-    for (char c : key) {
-        if (c == '~')
-            pointer += "~0";
-        else if (c == '/')
-            pointer += "~1";
-        else
-            pointer += c;
-    }
-    return pointer;
+    return "/" + std::string(section) + "/" + JsonPointerKey(key);
 }
 
 // Shortest decimal form of the float, so the file shows 0.1 rather than 0.10000000149011612
