@@ -1,0 +1,142 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <SDL.h>
+
+#include "platform/render/RenderDevice.h"
+
+namespace rotavo::platform {
+
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+Color32 Color32::From(Color c) {
+    auto byte = [](float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+WorldBox WorldBox::Around(const Vector2* points, int count) {
+    WorldBox box{points[0], points[0]};
+    for (int i = 1; i < count; ++i) {
+        box.min = {std::min(box.min.x, points[i].x), std::min(box.min.y, points[i].y)};
+        box.max = {std::max(box.max.x, points[i].x), std::max(box.max.y, points[i].y)};
+    }
+    return box;
+}
+
+WorldBox WorldBox::Grown(float margin) const {
+    return {{min.x - margin, min.y - margin}, {max.x + margin, max.y + margin}};
+}
+
+void DrawList::Begin(RenderDevice& device, const Affine2D& worldToPixels, WorldBox view,
+                     float pixelsPerUnit) {
+    device_ = &device;
+    worldToPixels_ = worldToPixels;
+    view_ = view;
+    pixelsPerUnit_ = pixelsPerUnit;
+    clip_ = -1;
+    items_.clear();
+    clips_.clear();
+    vertices_.clear();
+    indices_.clear();
+}
+
+bool DrawList::Visible(const WorldBox& box) const {
+    return box.max.x >= view_.min.x && box.min.x <= view_.max.x && box.max.y >= view_.min.y &&
+           box.min.y <= view_.max.y;
+}
+
+void DrawList::BeginItem(const SortKey& key, SDL_Texture* texture, BlendMode blend) {
+    items_.push_back({key, texture ? texture : device_->WhiteTexture(), blend, clip_,
+                      static_cast<std::uint32_t>(vertices_.size()), 0,
+                      static_cast<std::uint32_t>(indices_.size()), 0});
+}
+
+int DrawList::Vertex(Vector2 world, Color32 color, Vector2 uv) {
+    Vector2 p = worldToPixels_.Apply(world);
+    vertices_.push_back({p.x, p.y, color, uv.x, uv.y});
+    return static_cast<int>(items_.back().vertexCount++);
+}
+
+void DrawList::Triangle(int a, int b, int c) {
+    indices_.insert(indices_.end(), {a, b, c});
+    items_.back().indexCount += 3;
+}
+
+void DrawList::Quad(const Vector2 corners[4], const Vector2 uvs[4], Color32 color) {
+    int first = Vertex(corners[0], color, uvs[0]);
+    for (int i = 1; i < 4; ++i) Vertex(corners[i], color, uvs[i]);
+    Triangle(first, first + 1, first + 2);
+    Triangle(first, first + 2, first + 3);
+}
+
+void DrawList::SetClip(int x, int y, int width, int height) {
+    clips_.push_back({x, y, std::max(width, 0), std::max(height, 0)});
+    clip_ = static_cast<int>(clips_.size()) - 1;
+}
+
+void DrawList::ClearClip() {
+    clip_ = -1;
+}
+
+void DrawList::Draw(bool sorted) {
+    order_.resize(items_.size());
+    for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    if (sorted) {
+        std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) {
+            const SortKey& x = items_[a].key;
+            const SortKey& y = items_[b].key;
+            if (x.layer != y.layer) return x.layer < y.layer;
+            if (x.order != y.order) return x.order < y.order;
+            if (x.depth != y.depth) return x.depth > y.depth;
+            if (x.sequence != y.sequence) return x.sequence < y.sequence;
+            return a < b;
+        });
+    }
+    batchVertices_.clear();
+    batchIndices_.clear();
+    SDL_Texture* texture = nullptr;
+    BlendMode blend = BlendMode::Alpha;
+    int clip = -1;
+    for (std::uint32_t index : order_) {
+        const Item& item = items_[index];
+        if (item.indexCount == 0) continue;
+        if (!batchIndices_.empty() &&
+            (item.texture != texture || item.blend != blend || item.clip != clip))
+            Flush(texture, blend, clip);
+        texture = item.texture;
+        blend = item.blend;
+        clip = item.clip;
+        int base = static_cast<int>(batchVertices_.size());
+        batchVertices_.insert(batchVertices_.end(), vertices_.begin() + item.firstVertex,
+                              vertices_.begin() + item.firstVertex + item.vertexCount);
+        for (std::uint32_t i = 0; i < item.indexCount; ++i)
+            batchIndices_.push_back(base + indices_[item.firstIndex + i]);
+    }
+    if (!batchIndices_.empty()) Flush(texture, blend, clip);
+    SDL_RenderSetClipRect(device_->Renderer(), nullptr);
+}
+
+void DrawList::Flush(SDL_Texture* texture, BlendMode blend, int clip) {
+    SDL_Renderer* renderer = device_->Renderer();
+    if (clip >= 0) {
+        const Clip& c = clips_[static_cast<size_t>(clip)];
+        SDL_Rect rect{c.x, c.y, c.width, c.height};
+        SDL_RenderSetClipRect(renderer, &rect);
+    } else {
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    SDL_SetTextureBlendMode(texture,
+                            blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, texture,
+                       reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
+                       static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                       static_cast<int>(batchIndices_.size()));
+    batchVertices_.clear();
+    batchIndices_.clear();
+}
+
+}  // namespace rotavo::platform

@@ -1,0 +1,290 @@
+#include "platform/render/RenderDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "platform/engine/Logger.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SdlImage.h"
+#include "platform/render/Sprite.h"
+
+namespace rotavo::platform {
+
+namespace {
+
+RenderDevice* current = nullptr;
+
+constexpr const char* TITLE = "Rotavo";
+constexpr int DOT_SIZE = 64;
+// Vector sprites are rasterized at sizes half an octave apart, so a growing sprite is redrawn a
+// few times, not every frame.
+constexpr float STEPS_PER_OCTAVE = 2.f;
+constexpr int MIN_STEP = -16;
+constexpr int MAX_STEP = 16;
+
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+void MakeSilhouette(SDL_Surface* rgba) {
+    auto* pixels = static_cast<std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::uint8_t* row = pixels + static_cast<size_t>(rgba->pitch) * static_cast<size_t>(y);
+        for (int x = 0; x < rgba->w; ++x) {
+            row[x * 4 + 0] = 255;
+            row[x * 4 + 1] = 255;
+            row[x * 4 + 2] = 255;
+        }
+    }
+}
+
+}  // namespace
+
+struct RenderDevice::SurfaceHolder {
+    SurfacePtr surface;
+};
+
+RenderDevice::RenderDevice(const DeviceOptions& options) : options_(options) {
+    OpenWindow();
+    if (!renderer_) OpenSurface();
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        rendererName_ = info.name ? info.name : "unknown";
+        if (info.max_texture_width > 0)
+            maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
+    }
+    if (renderer_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        MakeBuiltInTextures();
+        UpdateLayout();
+    }
+    current = this;
+}
+
+RenderDevice::~RenderDevice() {
+    if (current == this) current = nullptr;
+    token_.reset();  // textures stop trusting their uploads before the renderer frees them
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    surface_.reset();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last one out frees SDL's own globals (hints and the like).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+RenderDevice* RenderDevice::Current() {
+    return current;
+}
+
+void RenderDevice::OpenWindow() {
+    // Headless runs need no display: the offscreen driver gives OpenGL through Mesa's EGL.
+    bool chooseOffscreen = options_.headless && !std::getenv("SDL_VIDEODRIVER");
+    if (chooseOffscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!videoStarted_ && chooseOffscreen) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (chooseOffscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!videoStarted_) {
+        Logger::Warning("No video driver (" + SdlError() + "): drawing without a window");
+        return;
+    }
+    Uint32 flags =
+        options_.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!options_.headless && options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
+    if (!window_) {
+        Logger::Warning("Unable to open a window (" + SdlError() + "): drawing without one");
+        return;
+    }
+    Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (options_.vsync && !options_.headless) accelerated |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, accelerated);
+    if (!renderer_) {
+        Logger::Warning("No accelerated renderer (" + SdlError() +
+                        "): using SDL's software renderer");
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+}
+
+void RenderDevice::OpenSurface() {
+    surface_ = std::make_unique<SurfaceHolder>();
+    surface_->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32,
+                                                           SDL_PIXELFORMAT_RGBA32));
+    if (surface_->surface) renderer_ = SDL_CreateSoftwareRenderer(surface_->surface.get());
+    if (!renderer_) Logger::Error("Unable to create any renderer: " + SdlError());
+}
+
+void RenderDevice::MakeBuiltInTextures() {
+    SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
+    if (white) {
+        SDL_FillRect(white.get(), nullptr, 0xffffffffu);
+        white_ = Upload(renderer_, white.get());
+    }
+    SurfacePtr dot(
+        SDL_CreateRGBSurfaceWithFormat(0, DOT_SIZE, DOT_SIZE, 32, SDL_PIXELFORMAT_RGBA32));
+    if (dot) {
+        auto* pixels = static_cast<std::uint8_t*>(dot->pixels);
+        float centre = (DOT_SIZE - 1) / 2.f;
+        for (int y = 0; y < DOT_SIZE; ++y) {
+            for (int x = 0; x < DOT_SIZE; ++x) {
+                float d = std::hypot(x - centre, y - centre) / (DOT_SIZE / 2.f);
+                float alpha = std::clamp(1.f - d, 0.f, 1.f);
+                std::uint8_t* p =
+                    pixels + static_cast<size_t>(dot->pitch) * static_cast<size_t>(y) + x * 4;
+                p[0] = p[1] = p[2] = 255;
+                p[3] = static_cast<std::uint8_t>(alpha * alpha * (3.f - 2.f * alpha) * 255.f);
+            }
+        }
+        dot_ = Upload(renderer_, dot.get());
+    }
+}
+
+bool RenderDevice::IsFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                          SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void RenderDevice::SetFullscreen(bool fullscreen) {
+    if (!window_ || options_.headless) return;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Logger::Warning("Unable to switch full screen " + std::string(fullscreen ? "on" : "off") +
+                        ": " + SdlError());
+    UpdateLayout();
+}
+
+bool RenderDevice::UpdateLayout() {
+    if (!renderer_) return false;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    int points = width;
+    if (window_) SDL_GetWindowSize(window_, &points, nullptr);
+    if (width <= 0 || height <= 0) return false;
+    int pictureWidth = width, pictureHeight = height;
+    if (width * 9 > height * 16)
+        pictureWidth = static_cast<int>(std::lround(height * Screen::ASPECT));
+    else
+        pictureHeight = static_cast<int>(std::lround(width / Screen::ASPECT));
+    pictureX_ = (width - pictureWidth) / 2;
+    pictureY_ = (height - pictureHeight) / 2;
+    Screen::SetLayout(pictureX_, pictureY_, pictureWidth, pictureHeight,
+                      points > 0 ? static_cast<float>(width) / static_cast<float>(points) : 1.f);
+    if (frame_ && pictureWidth == pictureWidth_ && pictureHeight == pictureHeight_) return true;
+    if (frame_) SDL_DestroyTexture(frame_);
+    pictureWidth_ = pictureWidth;
+    pictureHeight_ = pictureHeight;
+    frame_ = CreateTargetTexture(pictureWidth, pictureHeight);
+    if (!frame_)
+        Logger::Error("Unable to create the frame's picture: " + SdlError());
+    else
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);  // the picture replaces the window
+    return frame_ != nullptr;
+}
+
+void RenderDevice::Present() {
+    if (options_.headless || !renderer_ || !frame_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect picture{pictureX_, pictureY_, pictureWidth_, pictureHeight_};
+    SDL_RenderCopy(renderer_, frame_, nullptr, &picture);
+    SDL_RenderPresent(renderer_);
+}
+
+void RenderDevice::SetTarget(SDL_Texture* target) {
+    SDL_SetRenderTarget(renderer_, target ? target : frame_);
+}
+
+std::optional<Image> RenderDevice::ReadPixels(SDL_Texture* target, int width, int height,
+                                              int channels) {
+    if (!renderer_ || !target) return std::nullopt;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    Image image(width, height, channels);
+    Uint32 format = image.Channels() == 3 ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
+    int result = SDL_RenderReadPixels(renderer_, nullptr, format, image.Pixels().data(),
+                                      width * image.Channels());
+    SDL_SetRenderTarget(renderer_, previous);
+    if (result != 0) {
+        Logger::Warning("Unable to read the rendered picture: " + SdlError());
+        return std::nullopt;
+    }
+    return image;
+}
+
+SDL_Texture* RenderDevice::CreateImageTexture(int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        Logger::Warning("Unable to create a " + std::to_string(width) + " x " +
+                        std::to_string(height) + " texture: " + SdlError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* RenderDevice::CreateTargetTexture(int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
+                                             SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+        Logger::Warning("Unable to create a " + std::to_string(width) + " x " +
+                        std::to_string(height) + " render target: " + SdlError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* RenderDevice::SpriteTexture(const Sprite& sprite, float scale, bool silhouette) {
+    int step = 0;
+    if (sprite.IsVector()) {
+        float wanted = std::ceil(std::log2(std::max(scale, 1e-6f)) * STEPS_PER_OCTAVE);
+        float largest =
+            std::log2(static_cast<float>(maxTextureSize_) /
+                      static_cast<float>(std::max(sprite.PixelWidth(), sprite.PixelHeight()))) *
+            STEPS_PER_OCTAVE;
+        step = static_cast<int>(
+            std::clamp(wanted, static_cast<float>(MIN_STEP),
+                       std::min(std::floor(largest), static_cast<float>(MAX_STEP))));
+    }
+    std::uint64_t key = (sprite.Id() << 8) | (static_cast<std::uint64_t>(step - MIN_STEP) << 1) |
+                        (silhouette ? 1u : 0u);
+    if (auto it = spriteTextures_.find(key); it != spriteTextures_.end()) return it->second;
+
+    int height = 0;
+    if (sprite.IsVector()) {
+        float factor = std::exp2(static_cast<float>(step) / STEPS_PER_OCTAVE);
+        height = std::max(1, static_cast<int>(std::lround(sprite.PixelHeight() * factor)));
+    }
+    std::string error;
+    SurfacePtr surface = LoadSurface(sprite.Bytes(), height, &error);
+    SDL_Texture* texture = nullptr;
+    if (surface) {
+        if (silhouette) MakeSilhouette(surface.get());
+        texture = Upload(renderer_, surface.get());
+    }
+    if (!texture)
+        Logger::Warning("Unable to draw the sprite \"" + sprite.Name() +
+                        "\": " + (surface ? SdlError() : error));
+    spriteTextures_.emplace(key, texture);  // a failure is remembered, not retried every frame
+    return texture;
+}
+
+}  // namespace rotavo::platform

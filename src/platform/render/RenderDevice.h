@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/Image.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace rotavo::platform {
+
+class Sprite;
+
+struct DeviceOptions {
+    bool headless = false;
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+};
+
+// The SDL window and renderer, the frame's picture and the textures made from sprites. One exists
+// while the render module does; textures and cameras reach it through Current().
+class RenderDevice {
+public:
+    // The accelerated renderer first (OpenGL on Mesa when there is no GPU), SDL's software
+    // renderer last; without any video driver, a software renderer on a surface, so the game
+    // always has something to draw into.
+    explicit RenderDevice(const DeviceOptions& options);
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    static RenderDevice* Current();
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+    SDL_Window* Window() const { return window_; }
+    const std::string& RendererName() const { return rendererName_; }
+    bool Headless() const { return options_.headless; }
+    // Lives as long as the renderer: textures use it to tell whether their upload is still good.
+    const std::shared_ptr<const void>& Token() const { return token_; }
+
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+
+    // Fits the 16:9 picture into the window and sizes the frame's target to it; false when the
+    // window has no area (minimized).
+    bool UpdateLayout();
+    SDL_Texture* FrameTarget() const { return frame_; }
+    int PictureWidth() const { return pictureWidth_; }
+    int PictureHeight() const { return pictureHeight_; }
+    // Shows the frame's picture in the window between black bars (nothing when headless).
+    void Present();
+
+    // Draws into the texture, or into the frame's picture with null.
+    void SetTarget(SDL_Texture* target);
+    std::optional<Image> ReadPixels(SDL_Texture* target, int width, int height, int channels);
+
+    SDL_Texture* CreateImageTexture(int width, int height);
+    SDL_Texture* CreateTargetTexture(int width, int height);
+    // The sprite rasterized for drawing at `scale` times its own size (SVGs come in steps of
+    // half an octave; PNGs at their own size); the silhouette is the same shape in white, for
+    // flashes. Null when the picture cannot be made.
+    SDL_Texture* SpriteTexture(const Sprite& sprite, float scale, bool silhouette);
+    // Plain white, for flat shapes, and a soft round dot, the default particle.
+    SDL_Texture* WhiteTexture() const { return white_; }
+    SDL_Texture* DotTexture() const { return dot_; }
+
+private:
+    void OpenWindow();
+    void OpenSurface();
+    void MakeBuiltInTextures();
+
+    DeviceOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    struct SurfaceHolder;
+    std::unique_ptr<SurfaceHolder> surface_;
+    bool videoStarted_ = false;
+    std::string rendererName_;
+    std::shared_ptr<const void> token_ = std::make_shared<int>(0);
+    int maxTextureSize_ = 4096;
+
+    SDL_Texture* frame_ = nullptr;
+    int pictureX_ = 0;
+    int pictureY_ = 0;
+    int pictureWidth_ = 0;
+    int pictureHeight_ = 0;
+
+    SDL_Texture* white_ = nullptr;
+    SDL_Texture* dot_ = nullptr;
+    std::unordered_map<std::uint64_t, SDL_Texture*> spriteTextures_;
+};
+
+}  // namespace rotavo::platform

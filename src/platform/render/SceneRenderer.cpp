@@ -1,0 +1,52 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/OverlayQueue.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/Texture.h"
+
+namespace rotavo::platform {
+
+void SceneRenderer::RenderFrame(RenderDevice& device, OverlayQueue& overlay) {
+    SortingLayers::Names();  // picks up the names of a new content folder
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    for (Camera* camera : cameras)
+        if (camera->TargetTexture()) RenderCamera(device, *camera);
+    device.SetTarget(nullptr);
+    SDL_SetRenderDrawColor(device.Renderer(), 0, 0, 0, 255);
+    SDL_RenderClear(device.Renderer());
+    for (Camera* camera : cameras)
+        if (!camera->TargetTexture()) RenderCamera(device, *camera);
+    device.SetTarget(nullptr);
+    overlay.Draw(device, list_, device.PictureWidth(), device.PictureHeight());
+}
+
+void SceneRenderer::RenderCamera(RenderDevice& device, const Camera& camera) {
+    SDL_Texture* target = nullptr;
+    if (camera.TargetTexture()) {
+        target = camera.TargetTexture()->Bind(device);
+        if (!target) return;
+    }
+    device.SetTarget(target);
+    SDL_Renderer* renderer = device.Renderer();
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        Color32 c = Color32::From(camera.backgroundColor);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer);
+    }
+    WorldBox view;
+    camera.ViewBounds(view.min, view.max);
+    float pixelsPerUnit =
+        static_cast<float>(camera.PixelHeight()) / (2.f * std::max(camera.orthographicSize, 1e-4f));
+    list_.Begin(device, camera.WorldToPixels(), view, pixelsPerUnit);
+    for (const Renderer* r : Renderer::All())
+        if (r->IsActiveAndEnabled() && camera.SeesLayer(r->gameObject().Layer())) r->Submit(list_);
+    list_.Draw(true);
+}
+
+}  // namespace rotavo::platform
