@@ -1,0 +1,587 @@
+#include "level/LevelConfig.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "helicopter/PlayerLogic.h"
+#include "level/Blocker.h"
+#include "level/FollowPlayer.h"
+#include "level/LevelGenerator.h"
+#include "level/Platform.h"
+#include "level/PlayerSpawn.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Logger.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/localization/Localization.h"
+#include "progress/Constants.h"
+#include "progress/GlobalPlayerState.h"
+#include "progress/Rotavo.h"
+#include "progress/Timer.h"
+#include "progress/Timers.h"
+#include "services/LanguageInitializer.h"
+#include "services/Utils.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/Analytics.h"
+#include "services/logging/Log.h"
+
+namespace rotavo {
+
+using namespace platform;
+
+Ref<LevelConfig> LevelConfig::instance;
+const std::map<LevelConfig::Level, std::string> LevelConfig::levelNames{
+    {Level::OIL_RIG, "Oil Rig"}, {Level::DESERT, "Desert"}, {Level::SURVIVAL, "Survival"}};
+int LevelConfig::levelNumber = 1;
+std::u16string LevelConfig::levelData;
+bool LevelConfig::isHighScore = false;
+
+namespace {
+
+constexpr float STAGE_TEXT_SECONDS = 2.f;
+constexpr float FINISH_RESTART_SECONDS = 2.5f;
+constexpr float CONTINUE_MIN_DELAY = 0.3f;
+constexpr float CONTINUE_MAX_DELAY = 1.f;
+constexpr float CONTINUE_OFFER_DELAY = 1.8f;
+constexpr float TUTORIAL_DIE_SECONDS = 2.f;
+constexpr int MAX_OBSTACLE_DRAWS = 100;
+// The boundaries stand this far outside the outermost gaps.
+constexpr float BOUNDARY_MARGIN = 30.f;
+// Stage number per step up the list of stage-cleared sounds.
+constexpr int STAGES_PER_PASS_CLIP = 5;
+constexpr const char* MAIN_MENU_SCENE = "menutest";
+constexpr const char* SELECT_ROTAVO_SCENE = "selectrotavo";
+
+bool IsBlockerCell(char16_t cell) {
+    return cell >= u'0' && cell <= u'2';
+}
+
+}  // namespace
+
+void LevelConfig::Reflect(Fields& fields) {
+    fields.Field("level", level);
+    fields.Field("passLevelClips", passLevelClips);
+    fields.Field("chopper", chopper);
+    fields.Field("raft", raft);
+    fields.Field("defaultModuleWidth", defaultModuleWidth);
+    fields.Field("levelBoundary", levelBoundary);
+    fields.Field("generateLevel", generateLevel);
+    fields.Field("tutorialHelperAfterTutorial", tutorialHelperAfterTutorial);
+    fields.Field("overrideObstacles", overrideObstacles);
+    fields.Field("overrideIndex", overrideIndex);
+    fields.Field("maxRescuees", maxRescuees);
+    fields.Field("increaseRescueesLevel", increaseRescueesLevel);
+    fields.Field("minLengthBase", minLengthBase);
+    fields.Field("minLength", minLength);
+    fields.Field("maxLengthBase", maxLengthBase);
+    fields.Field("maxLength", maxLength);
+    fields.Field("maxWideness", maxWideness);
+    fields.Field("minWideness", minWideness);
+    fields.Field("minObstacleDifficultyRatio", minObstacleDifficultyRatio);
+    fields.Field("maxObstacleDifficultyRatio", maxObstacleDifficultyRatio);
+    fields.Field("chopperMinY", chopperMinY);
+
+    fields.Property("levelState", [this] {
+        return std::string(EnumNames<LevelState>::names[static_cast<size_t>(levelState)]);
+    });
+    fields.Property("LevelName", [this] { return GetLevelName(); });
+    fields.Property("CurrentScore", [this] { return CurrentScore(); });
+    fields.Property("CurrentStage", [this] { return CurrentStage(); });
+    fields.Property("CurrentTime", [this] { return CurrentTime(); });
+    fields.Property("BestTime", [this] { return BestTime(); });
+    fields.Property("HighScore", [this] { return HighScore(); });
+    fields.Property("HelpText", [this] { return helpText; });
+    fields.Property("coinsPerContinue", [this] { return coinsPerContinue; });
+
+    fields.Operation("Pause", [this] { Pause(); });
+    fields.Operation("Resume", [this] { Resume(); });
+    fields.Operation("TogglePause", [this] { TogglePause(); });
+    fields.Operation("ShowHud", [this] { ShowHud(); });
+    fields.Operation("Die", [this] { Die(); });
+    fields.Operation("ContinueWithCoins", [this] { ContinueWithCoins(); });
+    fields.Operation("ContinueWithVideo", [this] { ContinueWithVideo(); });
+    fields.Operation("StartOver", [this] { StartOver(); });
+    fields.Operation("GoToMainMenu", [this] { GoToMainMenu(); });
+    fields.Operation("SelectRotavo", [this] { SelectRotavo(); });
+}
+
+void LevelConfig::Awake() {
+    instance = this;
+    std::string basePath = GetAssetPath();
+    blockerModules = LoadModules(basePath + std::string(BLOCKERS_FOLDER));
+    rescueeModules = LoadModules(basePath + std::string(PLATFORMS_FOLDER));
+    if (generateLevel) {
+        for (auto [lists, folder] : {std::pair{&blockerModules, BLOCKERS_FOLDER},
+                                     std::pair{&rescueeModules, PLATFORMS_FOLDER}}) {
+            if (lists->empty())
+                Logger::Warning("No module templates in \"" + basePath + std::string(folder) +
+                                "0\": the level needs at least that folder");
+        }
+    }
+    std::string listing = "Loaded modules:";
+    for (const auto* lists : {&blockerModules, &rescueeModules})
+        for (size_t i = 0; i < lists->size(); ++i)
+            for (const Template* module : (*lists)[i].list)
+                listing += "\n" + std::to_string(i) + ";" + module->Name();
+    Log::Debug(listing);
+}
+
+void LevelConfig::Start() {
+    // Collaborators are looked up once the whole scene is live.
+    adManager = SceneManager::FindObjectOfType<AdManager>();
+    if (!adManager)
+        Logger::Warning("No AdManager in scene \"" + gameObject().scene().Name() +
+                        "\": continues by video are not offered");
+    LanguageInitializer::Init();
+    OnStart();
+    if (generateLevel) {
+        GenerateLevel();
+        followPlayer = SceneManager::FindObjectOfType<FollowPlayer>();
+        if (FollowPlayer* camera = followPlayer.Get()) {
+            camera->InitCamera();
+        } else {
+            Logger::Warning("No FollowPlayer in scene \"" + gameObject().scene().Name() +
+                            "\": the level stays in STARTING_UP until it is run");
+        }
+    }
+    StartUp();
+}
+
+void LevelConfig::StartUp() {
+    levelState = LevelState::STARTING_UP;
+    ShowHelpText(Localization::Get("ui.hud.stage") + " " + std::to_string(levelNumber),
+                 STAGE_TEXT_SECONDS);
+    coinsPerContinue = std::max(levelNumber, MIN_COINS_PER_CONTINUE);
+    SendEvent("start");
+}
+
+void LevelConfig::Update() {
+    if (Input::GetKeyDown(KeyCode::ESCAPE) || Input::GetButtonDown("Submit")) {
+        switch (levelState) {
+            case LevelState::RUNNING:
+            case LevelState::FINISHED:
+                Pause();
+                break;
+            case LevelState::PAUSED:
+                Resume();
+                break;
+            case LevelState::CONTINUE:
+                Die();
+                break;
+            default:
+                break;
+        }
+    }
+    if (levelState == LevelState::RUNNING) {
+        stopwatchTimer += Time::DeltaTime();
+    } else if (levelState == LevelState::STARTING_UP) {
+        FollowPlayer* camera = followPlayer.Get();
+        if (!camera || camera->CameraDriveActive()) return;
+        Run();
+    }
+    if (helpTextDuration > 0.f) {
+        helpTextDuration -= Time::DeltaTime();
+        // At exactly 0 the text is due too, or it would stay up for good.
+        if (helpTextDuration <= 0.f) {
+            helpText.clear();
+            helpTextDuration = 0.f;
+        }
+    }
+}
+
+void LevelConfig::OnApplicationPause(bool paused) {
+    if (paused && (levelState == LevelState::RUNNING || levelState == LevelState::FINISHED))
+        Pause();
+}
+
+bool LevelConfig::IsRunning() {
+    LevelConfig* current = instance.Get();
+    return current && current->levelState == LevelState::RUNNING;
+}
+
+const std::string& LevelConfig::GetLevelName() const {
+    return levelNames.at(level);
+}
+
+std::string LevelConfig::BestTime() const {
+    return GetFormatedTime(GlobalPlayerState::Instance().BestTime);
+}
+
+int LevelConfig::HighScore() const {
+    return GlobalPlayerState::Instance().GetHighScore(level);
+}
+
+std::string LevelConfig::GetFormatedTime(float time) {
+    // To whole milliseconds first, halves to even.
+    double rounded = std::nearbyint(static_cast<double>(time * 1000.f)) / 1000.0;
+    int whole = static_cast<int>(rounded);
+    double fraction = std::round((rounded - whole) * 10000.0) / 10000.0;
+    int milliseconds = static_cast<int>(fraction * 1000.0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%03d", whole / 60, whole % 60, milliseconds);
+    return text;
+}
+
+int LevelConfig::OnSave(Human* /*human*/) {
+    size_t left = SceneManager::FindAllWithTag(Constants::TAG_PEOPLE).size();
+    int coins = GlobalPlayerState::Instance().SavePerson(levelNumber);
+    if (left == 0) StartSequence(Finish());
+    return coins;
+}
+
+void LevelConfig::ShowHelpText(std::string text, float duration) {
+    helpText = std::move(text);
+    helpTextDuration = duration;
+}
+
+void LevelConfig::Run() {
+    levelState = LevelState::RUNNING;
+}
+
+void LevelConfig::Pause() {
+    if (levelState != LevelState::PAUSED) {
+        stateBeforePause = levelState;
+        levelState = LevelState::PAUSED;
+    }
+    Time::SetTimeScale(0.f);
+}
+
+void LevelConfig::Resume() {
+    if (levelState == LevelState::PAUSED) levelState = stateBeforePause;
+    Time::SetTimeScale(1.f);
+}
+
+void LevelConfig::TogglePause() {
+    if (levelState == LevelState::PAUSED) {
+        levelState = stateBeforePause;
+    } else {
+        stateBeforePause = levelState;
+        levelState = LevelState::PAUSED;
+    }
+}
+
+void LevelConfig::ShowHud() {
+    Resume();
+}
+
+Sequence LevelConfig::Finish() {
+    // A stage cannot be cleared after a crash.
+    if (levelState == LevelState::CONTINUE || levelState == LevelState::DEAD) co_return;
+    levelState = LevelState::FINISHED;
+    SendEvent("finish");
+    PlayPassLevelClip(
+        std::min(static_cast<int>(passLevelClips.size()) - 1, levelNumber / STAGES_PER_PASS_CLIP));
+    isHighScore = GlobalPlayerState::Instance().OnFinishLevel(level, levelNumber);
+    ++levelNumber;
+    currentScore = levelNumber;
+    co_await WaitForSeconds{FINISH_RESTART_SECONDS};
+    RestartLevel(FINISH_RESTART_SECONDS);
+}
+
+Sequence LevelConfig::FinishTutorial() {
+    int last = static_cast<int>(passLevelClips.size()) - 1;
+    PlayPassLevelClip(std::clamp(levelNumber / STAGES_PER_PASS_CLIP, 0, std::max(last, 0)));
+    GlobalPlayerState::Instance().OnFinishTutorial();
+    GlobalPlayerState::Save();
+    if (GameObject* helper = tutorialHelperAfterTutorial.Get()) helper->SetActive(true);
+    co_return;
+}
+
+Sequence LevelConfig::DieTutorial() {
+    ShowHelpText(Localization::Get(Constants::TUTORIAL_DIE), TUTORIAL_DIE_SECONDS);
+    RestartLevel(TUTORIAL_DIE_SECONDS);
+    co_return;
+}
+
+Sequence LevelConfig::Continue() {
+    // A crash after the stage was cleared has no consequence.
+    if (levelState == LevelState::FINISHED) co_return;
+    levelState = LevelState::CONTINUE;
+    SendEvent("die");
+    co_await WaitForSeconds{Random::Shared().Range(CONTINUE_MIN_DELAY, CONTINUE_MAX_DELAY)};
+    co_await WaitForSeconds{CONTINUE_OFFER_DELAY};
+    // The player may have ended the run with the back key meanwhile.
+    if (levelState != LevelState::CONTINUE) co_return;
+    if (!ContinuePossibleWithCoins() && !ContinuePossibleWithVideo()) Die();
+}
+
+bool LevelConfig::ContinuePossibleWithCoins() {
+    return GlobalPlayerState::Instance().coins >= coinsPerContinue;
+}
+
+bool LevelConfig::ContinuePossibleWithVideo() {
+    if (Timers::GetRemaining(Timer::IN_GAME_CONTINUE_COOLDOWN) > 0) return false;
+    AdManager* ads = adManager.Get();
+    return ads && ads->IsRewardedVideoAvailable();
+}
+
+void LevelConfig::ContinueWithCoins() {
+    Analytics::CustomEvent("continueCoins",
+                           {{"stage", levelNumber},
+                            {"rotavo", GlobalPlayerState::Instance().SelectedRotavo().Name()},
+                            {"continueCoinAmount", coinsPerContinue}});
+    GlobalPlayerState::Instance().SpendCoins(coinsPerContinue);
+    DoContinue(true);
+}
+
+void LevelConfig::ContinueWithVideo() {
+    SendEvent("continueAds");
+    Analytics::CustomEvent("watchAd");
+    AdManager* ads = adManager.Get();
+    if (!ads) {
+        Logger::Warning("No AdManager in the level: the video continue is not available");
+        return;
+    }
+    // The ad may finish after this controller is gone.
+    ads->ShowRewardedVideo([self = Ref<LevelConfig>(this)](bool adFinished) {
+        if (LevelConfig* config = self.Get()) config->DoContinueAds(adFinished);
+    });
+}
+
+void LevelConfig::DoContinueAds(bool adFinished) {
+    if (adFinished) Timers::ResetTimer(Timer::IN_GAME_CONTINUE_COOLDOWN);
+    DoContinue(adFinished);
+}
+
+void LevelConfig::DoContinue(bool adFinished) {
+    if (!adFinished) return;
+    for (Platform* platform : SceneManager::FindObjectsOfType<Platform>()) platform->Reset();
+    for (std::string_view tag : {RAFT_TAG, std::string_view(Constants::TAG_PLAYER)})
+        if (GameObject* old = SceneManager::FindWithTag(tag)) Destroy(*old);
+    if (const Template* source = raft.Get()) Templates::Instantiate(*source, raftPosition, 0.f);
+    if (PlayerSpawn* spawn = playerSpawn.Get()) {
+        GameObject* helicopter = spawn->SpawnPlayer();
+        if (FollowPlayer* camera = followPlayer.Get(); camera && helicopter)
+            camera->OnContinue(helicopter->GetComponent<PlayerLogic>());
+    }
+    levelState = LevelState::RUNNING;
+}
+
+void LevelConfig::Die() {
+    levelState = LevelState::DEAD;
+    GlobalPlayerState::Save();
+    currentScore = levelNumber - 1;
+    if (AdManager* ads = adManager.Get()) ads->IncrementInterstitialCounter();
+}
+
+void LevelConfig::RestartLevel(float waitForSeconds) {
+    StartSequence(Restart(waitForSeconds));
+}
+
+Sequence LevelConfig::Restart(float waitForSeconds) {
+    levelState = LevelState::RESTARTING;
+    co_await WaitForSeconds{waitForSeconds};
+    SceneManager::LoadScene(gameObject().scene().Name());
+}
+
+void LevelConfig::StartOver() {
+    SendEvent("startOver");
+    Time::SetTimeScale(1.f);
+    levelNumber = 1;
+    StartSequence(Restart(0.f));
+}
+
+void LevelConfig::GoToMainMenu() {
+    Time::SetTimeScale(1.f);
+    SceneManager::LoadScene(MAIN_MENU_SCENE);
+}
+
+void LevelConfig::SelectRotavo() {
+    SceneManager::LoadScene(SELECT_ROTAVO_SCENE);
+}
+
+void LevelConfig::SendEvent(std::string_view name) {
+    Analytics::CustomEvent(name,
+                           {{"stage", levelNumber},
+                            {"rotavo", GlobalPlayerState::Instance().SelectedRotavo().Name()}});
+}
+
+void LevelConfig::PlayPassLevelClip(int index) {
+    if (index < 0 || index >= static_cast<int>(passLevelClips.size())) return;
+    if (auto* source = GetComponent<AudioSource>()) {
+        source->PlayOneShot(passLevelClips[index]);
+    } else {
+        Logger::Warning("LevelConfig on \"" + gameObject().Name() +
+                        "\" has no AudioSource for its stage-cleared sounds");
+    }
+}
+
+std::string LevelConfig::LevelDataText() {
+    std::string text;
+    text.reserve(levelData.size());
+    for (char16_t cell : levelData)
+        text += cell == LevelGenerator::EMPTY ? '.' : static_cast<char>(cell);
+    return text;
+}
+
+// Stage building.
+
+std::vector<ModuleList> LevelConfig::LoadModules(const std::string& basePath) {
+    std::vector<ModuleList> lists;
+    for (int folder = 0;; ++folder) {
+        std::string path = basePath + std::to_string(folder);
+        Log::Debug("Loading assets from " + path);
+        std::vector<const Template*> found = Templates::LoadAll(path);
+        Log::Debug("{} assets found", found.size());
+        if (found.empty()) {
+            Log::Debug("No assets found, discontinuing load");
+            return lists;
+        }
+        lists.push_back({std::move(found)});
+    }
+}
+
+LevelConfig::StageBounds LevelConfig::ComputeStageBounds(int stage, int blockerLists,
+                                                         int platformLists) const {
+    StageBounds b;
+    b.objectives = std::min(stage / increaseRescueesLevel + 1, maxRescuees);
+    b.minDifficulty =
+        std::min(static_cast<int>(stage / minObstacleDifficultyRatio), blockerLists - 1);
+    b.maxDifficulty =
+        std::min(static_cast<int>(stage / maxObstacleDifficultyRatio), blockerLists - 1);
+    b.minLen = std::min(minLengthBase + stage, minLength);
+    b.maxLen = std::min(maxLengthBase + stage, maxLength);
+    b.minPlatform = std::min(stage / 10, platformLists - 1);
+    b.maxPlatform = std::min(stage / 4, platformLists - 1);
+    return b;
+}
+
+int LevelConfig::GenerateLevel() {
+    StageBounds b = ComputeStageBounds(levelNumber, static_cast<int>(blockerModules.size()),
+                                       static_cast<int>(rescueeModules.size()));
+    Log::Debug(std::string(81, '='));
+    Log::Debug("Level {}", levelNumber);
+    Log::Debug("generating with {} rescuees", b.objectives);
+    Log::Debug("diff min=" + std::to_string(b.minDifficulty) +
+               " diff max=" + std::to_string(b.maxDifficulty));
+    Log::Debug("min len=" + std::to_string(b.minLen) + " max len=" + std::to_string(b.maxLen));
+    Log::Debug("min platform=" + std::to_string(b.minPlatform) +
+               " max platform=" + std::to_string(b.maxPlatform));
+    if (b.minLen > b.maxLen)
+        Logger::Warning("LevelConfig on \"" + gameObject().Name() + "\": stage " +
+                        std::to_string(levelNumber) + " has min len " + std::to_string(b.minLen) +
+                        " above max len " + std::to_string(b.maxLen) + "; routes take the max");
+
+    levelData = LevelGenerator::Generate(b.minLen, b.maxLen, b.objectives, b.minDifficulty,
+                                         b.maxDifficulty);
+    if (!levelBoundary.Get())
+        Logger::Warning("LevelConfig on \"" + gameObject().Name() +
+                        "\" has no levelBoundary: the strip is left open at both ends");
+    const int cells = static_cast<int>(levelData.size());
+    Random& random = Random::Shared();
+    float x = -(defaultModuleWidth * static_cast<float>(cells / 2));
+    PlaceBoundary(x, -1.f);
+
+    int platforms = 0;
+    for (char16_t cell : levelData) {
+        x += random.Range(minWideness, maxWideness);
+        GameObject* created = nullptr;
+        int list = -1;
+        if (IsBlockerCell(cell)) {
+            list = cell - u'0';
+            if (const Template* module = PickObstacle(list)) {
+                created = PlaceModule(*module, x, true);
+                spawnedObstacles.push_back(module);
+            }
+        } else if (cell == LevelGenerator::PLATFORM) {
+            list = random.RangeInclusive(b.minPlatform, b.maxPlatform);
+            const std::vector<const Template*>* modules =
+                list >= 0 && list < static_cast<int>(rescueeModules.size())
+                    ? &rescueeModules[list].list
+                    : nullptr;
+            if (const Template* const* module = modules ? Utils::GetRandom(*modules) : nullptr) {
+                created = PlaceModule(**module, x, false);
+                ++platforms;
+            }
+        } else if (cell == LevelGenerator::START) {
+            created = PlaceStart(x);
+        }
+        if (Blocker* blocker = created ? created->GetComponent<Blocker>() : nullptr)
+            blocker->SetDifficulty(static_cast<Blocker::Difficulty>(list));
+        x += random.Range(minWideness, maxWideness);
+    }
+    PlaceBoundary(x, 1.f);
+    return platforms;
+}
+
+float LevelConfig::GetModuleSize(const Template& source) {
+    const Blocker* blocker = preview.GetComponent<Blocker>(source);
+    return blocker ? blocker->size : defaultModuleWidth;
+}
+
+bool LevelConfig::ExistsAlreadyInLevel(const Template& source) const {
+    return std::any_of(spawnedObstacles.begin(), spawnedObstacles.end(),
+                       [&](const Template* used) { return used->Name() == source.Name(); });
+}
+
+const Template* LevelConfig::PickObstacle(int list) {
+    if (list >= static_cast<int>(blockerModules.size())) return nullptr;
+    const std::vector<const Template*>& modules = blockerModules[list].list;
+    const Template* chosen = nullptr;
+    for (int draw = 0; draw < MAX_OBSTACLE_DRAWS; ++draw) {
+        chosen = *Utils::GetRandom(modules);
+        if (!ExistsAlreadyInLevel(*chosen)) break;
+    }
+    // Level designers try one module after another with this in development builds.
+    if (Logger::IsDevelopmentBuild() && !overrideObstacles.empty()) {
+        if (overrideIndex < 0 || overrideIndex >= static_cast<int>(overrideObstacles.size()))
+            overrideIndex = 0;
+        if (const Template* forced = overrideObstacles[overrideIndex].Get()) chosen = forced;
+        ++overrideIndex;
+    }
+    return chosen;
+}
+
+GameObject* LevelConfig::PlaceModule(const Template& source, float& x, bool tilt) {
+    float half = GetModuleSize(source) / 2.f;
+    Vector3 own = preview.Position(source);
+    Vector3 base{x + half + own.x, own.y, own.z};
+    float rotation = tilt ? -GetSpawnRotation(base) : 0.f;
+    GameObject* instance = Templates::Instantiate(source, GetSpawnPosition(base), rotation);
+    x += 2.f * half;
+    return instance;
+}
+
+GameObject* LevelConfig::PlaceStart(float& x) {
+    x += defaultModuleWidth / 2.f;
+    const Template* raftTemplate = raft.Get();
+    const Template* spawnTemplate = chopper.Get();
+    GameObject* raftInstance = nullptr;
+    if (!raftTemplate || !spawnTemplate) {
+        Logger::Warning("LevelConfig on \"" + gameObject().Name() +
+                        "\" needs both a chopper and a raft template to place the start");
+    } else {
+        Vector3 raftOwn = preview.Position(*raftTemplate);
+        Vector3 raftBase{x + raftOwn.x, raftOwn.y, raftOwn.z};
+        float tilt = GetSpawnRotation(raftBase);
+        raftPosition = GetSpawnPosition(raftBase);
+        Vector3 spawnOwn = preview.Position(*spawnTemplate);
+        playerPosition =
+            GetSpawnPosition({x + spawnOwn.x, spawnOwn.y, spawnOwn.z}) + GetPlayerSpawnOffset();
+        if (GameObject* spawn = Templates::Instantiate(*spawnTemplate, playerPosition, 0.f)) {
+            playerSpawn = spawn->GetComponent<PlayerSpawn>();
+            if (!playerSpawn)
+                Logger::Warning("The chopper template \"" + spawnTemplate->AssetPath() +
+                                "\" has no PlayerSpawn");
+        }
+        raftInstance = Templates::Instantiate(*raftTemplate, raftPosition, -tilt);
+    }
+    x += defaultModuleWidth / 2.f;
+    return raftInstance;
+}
+
+void LevelConfig::PlaceBoundary(float x, float side) {
+    const Template* source = levelBoundary.Get();
+    if (!source) return;
+    float half = GetModuleSize(*source) / 2.f;
+    Templates::Instantiate(*source, {x + side * (half + BOUNDARY_MARGIN), 0.f, 0.f}, 0.f);
+}
+
+}  // namespace rotavo

@@ -1,0 +1,7 @@
+#include "progress/StarterRotavo.h"
+
+namespace rotavo {
+
+StarterRotavo::StarterRotavo() : Rotavo(ID, "STARTER") {}
+
+}  // namespace rotavo

@@ -1,0 +1,9 @@
+#include "services/ads/RemovedAllAdsManager.h"
+
+namespace rotavo {
+
+void RemovedAllAdsManager::ShowRewardedVideo(std::function<void(bool)> callback) {
+    if (callback) callback(true);
+}
+
+}  // namespace rotavo

@@ -1,0 +1,48 @@
+#include "services/analytics/Analytics.h"
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Logger.h"
+#include "platform/files/DataFolder.h"
+
+namespace rotavo {
+
+namespace {
+
+std::string LocalTimeText() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
+
+}  // namespace
+
+void Analytics::CustomEvent(std::string_view name) {
+    CustomEvent(name, nlohmann::json());
+}
+
+void Analytics::CustomEvent(std::string_view name, const nlohmann::json& data) {
+    nlohmann::json line{{"time", LocalTimeText()}, {"event", name}};
+    if (!data.is_null()) line["data"] = data;
+    // An append-only log: a crash can cost at most its last line, so it is not rewritten whole
+    // like the files that hold state.
+    std::filesystem::path file = platform::DataFolder::Resolve(LOG_FILE);
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    out << line.dump() << '\n';
+    out.flush();
+    if (!out) {
+        static bool warned = false;
+        if (!warned)
+            platform::Logger::Warning("Unable to append analytics events to " + file.string());
+        warned = true;
+    }
+}
+
+}  // namespace rotavo
