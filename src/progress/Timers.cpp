@@ -20,16 +20,22 @@ std::map<std::string, std::int64_t, std::less<>>& timerValues() {
     return values;
 }
 
+// Seconds the local clock is ahead of UTC at that instant. Both broken-down times are read back
+// as local time, so their difference is the offset, daylight saving included.
+std::int64_t LocalOffsetSeconds(std::time_t instant) {
+    std::tm local = *std::localtime(&instant);
+    std::tm utc = *std::gmtime(&instant);
+    utc.tm_isdst = local.tm_isdst;
+    return static_cast<std::int64_t>(std::difftime(std::mktime(&local), std::mktime(&utc)));
+}
+
 }  // namespace
 
 std::int64_t Timers::NowTicks() {
     auto now = std::chrono::system_clock::now();
-    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
     auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch());
-    return UNIX_EPOCH_TICKS + sinceEpoch.count() / 100 +
-           static_cast<std::int64_t>(local.tm_gmtoff) * Timer::TICKS_PER_SECOND;
+    std::int64_t offset = LocalOffsetSeconds(std::chrono::system_clock::to_time_t(now));
+    return UNIX_EPOCH_TICKS + sinceEpoch.count() / 100 + offset * Timer::TICKS_PER_SECOND;
 }
 
 std::int64_t Timers::GetRemaining(const Timer& timer) {

@@ -1,0 +1,126 @@
+#include "level/LevelSandbox.h"
+
+#include "helicopter/PlayerLogic.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/files/DataFolder.h"
+#include "platform/files/FileSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/localization/Localization.h"
+#include "progress/Constants.h"
+#include "progress/GlobalPlayerState.h"
+#include "progress/Timers.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/Analytics.h"
+
+namespace rotavo::test {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* PLATFORM = R"({"name": "Deck", "components": [{"type": "Blocker", "size": 8},
+    {"type": "Platform", "humans": ["People/Person"]}],
+  "children": [{"name": "Spot A", "tag": "HumanSpawn", "transform": {"position": [-1, 1]}},
+               {"name": "Spot B", "tag": "HumanSpawn", "transform": {"position": [1, 1]}},
+               {"name": "Railing"}]})";
+
+}  // namespace
+
+LevelSandbox::LevelSandbox() : previousData(DataFolder::Path()) {
+    ComponentRegistry::Register<TestCamera>("TestCamera");
+    ComponentRegistry::Register<PlayerLogic>("PlayerLogic");
+    DataFolder::SetOverride(data.Path());
+    LevelConfig::levelNumber = 1;
+    LevelConfig::levelData.clear();
+    LevelConfig::isHighScore = false;
+    GlobalPlayerState::ResetProgress();
+    Timers::Reload();
+    AdManager::interstitialCounter = 0;
+    Random::Shared().Seed(7);
+    ScriptedInput::ReleaseAll();
+
+    content.Write("localization/en.json", R"({"culture": "en", "texts": {"ui.hud.stage": "Stage",
+        "tutorial.die": "Oops"}})");
+    Localization::Reset();
+    const char* blockers[][2] = {
+        {"0/Crate", R"({"name": "Crate", "components": [{"type": "Blocker", "size": 4}]})"},
+        {"0/Pipe", R"({"name": "Pipe", "transform": {"position": [0, 2]},
+                       "components": [{"type": "Blocker"}]})"},
+        {"0/Crane", R"({"name": "Crane"})"},
+        {"1/Tower", R"({"name": "Tower", "components": [{"type": "Blocker", "size": 5}]})"},
+        {"2/Cannon", R"({"name": "Cannon", "components": [{"type": "Blocker", "size": 3}]})"},
+    };
+    for (auto& [path, json] : blockers)
+        content.Write(std::string("templates/Oil Rig/Blockers/") + path + ".json", json);
+    for (int folder = 0; folder < 4; ++folder)
+        content.Write("templates/Oil Rig/Platforms/" + std::to_string(folder) + "/Deck.json",
+                      PLATFORM);
+    content.Write("templates/People/Person.json", R"({"name": "Person", "tag": "Ukko"})");
+    content.Write("templates/Level/SpawnPoint.json",
+                  R"({"name": "SpawnPoint", "transform": {"position": [0, 5]},
+        "components": [{"type": "PlayerSpawn", "rotavoTemplates": ["Helicopters/Starter"]}]})");
+    content.Write("templates/Helicopters/Starter.json", R"({"name": "Starter", "tag": "Player",
+        "components": [{"type": "RotavoModel", "rotavoId": "starter"}, {"type": "PlayerLogic"}]})");
+    content.Write("templates/Level/Raft.json",
+                  R"({"name": "Raft", "tag": "Raft", "transform": {"position": [2, 0.5]},
+        "components": [{"type": "Blocker", "size": 3}]})");
+    content.Write("templates/Level/Boundary.json",
+                  R"({"name": "Boundary", "components": [{"type": "Blocker", "size": 4}]})");
+}
+
+LevelSandbox::~LevelSandbox() {
+    ScriptedInput::ReleaseAll();
+    Time::SetTimeScale(1.f);
+    Localization::Reset();
+    DataFolder::SetOverride(previousData);
+}
+
+LevelConfig& LevelSandbox::LoadLevel(std::string_view extraConfigFields) {
+    std::string extra = extraConfigFields.empty() ? "" : ", " + std::string(extraConfigFields);
+    content.Write("scenes/level.json", R"({"objects": [
+        {"name": "Level", "components": [{"type": "OilRigLevelConfig", "chopper": "Level/SpawnPoint",
+            "raft": "Level/Raft", "levelBoundary": "Level/Boundary",
+            "minWideness": 1, "maxWideness": 2)" +
+                                           extra + R"(}]},
+        {"name": "Ads", "components": [{"type": "RemovedAllAdsManager"}]},
+        {"name": "Camera", "components": [{"type": "TestCamera"}]}
+    ]})");
+    EXPECT_TRUE(SceneManager::LoadNow("level"));
+    Step();
+    return config();
+}
+
+LevelConfig& LevelSandbox::config() {
+    LevelConfig* current = LevelConfig::instance.Get();
+    EXPECT_NE(current, nullptr);
+    return *current;
+}
+
+TestCamera& LevelSandbox::camera() {
+    return *SceneManager::FindObjectOfType<TestCamera>();
+}
+
+void LevelSandbox::EndCameraDrive() {
+    camera().driving = false;
+    Step();
+}
+
+void LevelSandbox::Tap(KeyCode key) {
+    ScriptedInput::PressKey(key);
+    ScriptedInput::ReleaseKey(key);
+    Step();
+}
+
+int LevelSandbox::SaveEveryone() {
+    for (GameObject* person : SceneManager::FindAllWithTag(Constants::TAG_PEOPLE))
+        person->SetTag("Untagged");
+    return config().OnSave(nullptr);
+}
+
+std::string LevelSandbox::AnalyticsLog() const {
+    return FileSystem::ReadAll(data / Analytics::LOG_FILE).value_or("");
+}
+
+}  // namespace rotavo::test
