@@ -2,9 +2,12 @@
 
 #include "app/sample/SampleBlinker.h"
 #include "app/sample/SampleSpinner.h"
+#include "level/CameraComponents.h"
 #include "level/LevelComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/render/RenderComponents.h"
 
 namespace rotavo {
 
@@ -12,7 +15,10 @@ using platform::ComponentRegistry;
 
 void RegisterComponents() {
     platform::RegisterAudioComponents();
+    platform::RegisterPhysicsComponents();
+    platform::RegisterRenderComponents();
     RegisterLevelComponents();
+    RegisterCameraComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }
