@@ -101,7 +101,7 @@ int App::Main(const std::vector<std::string>& arguments) {
     options.headless = line->headless;
     options.seed = line->seed;
     Engine engine(options);
-    EngineSetup{line->headless}.AddModules(engine);
+    EngineSetup{line->headless, true}.AddModules(engine);
     SceneManager::LoadNow(scene);
     if (line->headless) {
         engine.StepFrames(line->frames);

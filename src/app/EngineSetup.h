@@ -10,6 +10,9 @@ class Engine;
 // events polled at its start.
 struct EngineSetup {
     bool headless = false;
+    // The window (it draws headless too, for screenshots), physics and tweens: what a scene needs
+    // to play. Tests of bare components leave them out and add what they use.
+    bool world = false;
 
     void AddModules(platform::Engine& engine) const;
 };
