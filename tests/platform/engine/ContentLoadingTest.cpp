@@ -9,6 +9,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/files/ContentFolder.h"
+#include "platform/files/FileSystem.h"
 #include "support/ContentSandbox.h"
 #include "support/EngineTest.h"
 
@@ -229,7 +230,12 @@ TEST_F(ContentLoadingTest, ATemplateContainingItselfIsAnErrorNotACrash) {
 TEST(ShippedContentTest, EverySceneAndTemplateIsValid) {
     ContentFolder::SetPath(ROTAVO_SOURCE_CONTENT_DIR);
     Templates::ClearCache();
+    // The program names the layers from the content before it loads a scene; so does this check.
+    auto layerNames = FileSystem::ReadAll(ContentFolder::Resolve("settings/layers.json"));
+    ASSERT_TRUE(layerNames);
+    ASSERT_EQ(Layers::LoadNames(*layerNames, "content/settings/layers.json"), "");
     ContentReport report = ValidateAllContent();
+    Layers::ResetToDefaults();
     for (const auto& error : report.Errors()) ADD_FAILURE() << error.Message();
 }
 
