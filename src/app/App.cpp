@@ -8,19 +8,20 @@
 #include "app/CommandLine.h"
 #include "app/EngineSetup.h"
 #include "app/GameComponents.h"
+#include "helicopter/PlayerLogic.h"
+#include "level/LevelConfig.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/engine/ContentValidator.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Layers.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
-#include "platform/files/ContentFolder.h"
 #include "platform/files/DataFolder.h"
-#include "platform/files/FileSystem.h"
-#include "platform/localization/Localization.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/render/RenderModule.h"
+#include "progress/Constants.h"
 
 namespace rotavo {
 
@@ -28,20 +29,10 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* LAYERS_FILE = "settings/layers.json";
-
-void LoadSettings() {
-    std::string error;
-    if (auto text = FileSystem::ReadAll(ContentFolder::Resolve(LAYERS_FILE), &error)) {
-        error = Layers::LoadNames(*text, std::string("content/") + LAYERS_FILE);
-    }
-    if (!error.empty()) Logger::Error(error + " (the built-in layer names are used)");
-    Localization::Initialize("en");
-}
-
 int ValidateContent() {
     ContentReport report = ValidateAllContent();
     AudioClips::PreloadAll(&report);
+    PhysicsSettings::LoadFromContent(&report);
     for (const auto& e : report.Errors()) std::cerr << e.Message() << '\n';
     size_t scenes = SceneManager::AllSceneNames().size();
     size_t templates = Templates::AllAssetPaths().size();
@@ -54,11 +45,33 @@ int ValidateContent() {
     return 0;
 }
 
+template <class E>
+std::string NameOf(E value) {
+    const auto& names = EnumNames<E>::names;
+    auto index = static_cast<size_t>(value);
+    return index < names.size() ? std::string(names[index]) : std::to_string(static_cast<int>(value));
+}
+
+// What a level run looks like at the end, for tests and benchmarks reading the summary.
+void AddLevelSummary(nlohmann::json& summary) {
+    LevelConfig* level = LevelConfig::instance.Get();
+    if (!level) return;
+    summary["level"] = NameOf(level->level);
+    summary["levelState"] = NameOf(level->levelState);
+    summary["stage"] = LevelConfig::levelNumber;
+    summary["layout"] = LevelConfig::LevelDataText();
+    summary["people"] = SceneManager::FindAllWithTag(Constants::TAG_PEOPLE).size();
+    GameObject* player = SceneManager::FindWithTag(Constants::TAG_PLAYER);
+    PlayerLogic* logic = player ? player->GetComponent<PlayerLogic>() : nullptr;
+    summary["playerState"] = logic ? nlohmann::json(NameOf(logic->state)) : nlohmann::json(nullptr);
+}
+
 void PrintSummary(const std::string& scene, const Engine& engine) {
     nlohmann::json summary{{"scene", scene},
                            {"frames", engine.FramesRun()},
                            {"simSeconds", Time::Elapsed()},
                            {"objects", SceneManager::ObjectCount()}};
+    AddLevelSummary(summary);
     std::cout << summary.dump() << std::endl;
 }
 
@@ -88,7 +101,7 @@ int App::Main(const std::vector<std::string>& arguments) {
     if (!line->dataDir.empty()) DataFolder::SetOverride(line->dataDir);
 
     RegisterComponents();
-    LoadSettings();
+    EngineSetup::LoadContentSettings();
     if (line->validateContent) return ValidateContent();
 
     std::string scene = line->scene.empty() ? FIRST_SCENE : line->scene;
@@ -100,17 +113,29 @@ int App::Main(const std::vector<std::string>& arguments) {
     EngineOptions options;
     options.headless = line->headless;
     options.seed = line->seed;
+    LevelConfig::levelNumber = line->stage;
     Engine engine(options);
-    EngineSetup{line->headless, true}.AddModules(engine);
+    EngineSetup setup;
+    setup.headless = line->headless;
+    setup.fullscreen = line->fullscreen;
+    setup.AddModules(engine);
     SceneManager::LoadNow(scene);
     if (line->headless) {
         engine.StepFrames(line->frames);
-        PrintSummary(scene, engine);
-        return 0;
+    } else {
+        engine.Run();
     }
-    engine.Run();
+    int exitCode = 0;
+    if (!line->screenshot.empty()) {
+        RenderModule* render = RenderModule::Current();
+        if (!render || !render->SaveScreenshot(line->screenshot, &error)) {
+            std::cerr << "rotavo: no screenshot written to " << line->screenshot << ": " << error << '\n';
+            exitCode = 1;
+        }
+    }
+    if (line->headless) PrintSummary(scene, engine);
     Preferences::Save();
-    return 0;
+    return exitCode;
 }
 
 }  // namespace rotavo

@@ -57,6 +57,17 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--frames expects a non-negative whole number, not \"" + *v + "\"";
                 return std::nullopt;
             }
+        } else if (flag == "--screenshot") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            line.screenshot = *v;
+        } else if (flag == "--stage") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, line.stage) || line.stage < 1) {
+                error = "--stage expects a stage number from 1, not \"" + *v + "\"";
+                return std::nullopt;
+            }
         } else if (flag == "--data-dir") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -72,12 +83,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 std::string CommandLine::Usage() {
     return "Usage: rotavo [options]\n"
            "  --scene NAME          start in the named scene\n"
+           "  --stage N             start a level at stage N (default 1)\n"
            "  --seed N              seed the game's random source (reproducible runs)\n"
            "  --data-dir DIR        keep saves and preferences in DIR\n"
            "  --windowed            play in a window\n"
            "  --fullscreen          play full screen\n"
            "  --headless            run without a window and print a JSON summary line\n"
            "  --frames N            with --headless: number of frames to run (default 600)\n"
+           "  --screenshot FILE     save the last frame as a PNG\n"
            "  --validate-content    load every scene and template and report problems\n"
            "  --version             print the version\n"
            "  --help                print this help\n";

@@ -18,7 +18,9 @@ struct CommandLine {
     std::uint64_t seed = 1;
     bool seedGiven = false;
     int frames = 600;
+    int stage = 1;  // the stage a level scene starts at
     std::string dataDir;
+    std::string screenshot;
 
     // On failure the error text says what was wrong; the program exits with code 2.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace rotavo {
 
 namespace platform {
@@ -10,10 +12,12 @@ class Engine;
 // events polled at its start.
 struct EngineSetup {
     bool headless = false;
-    // The window (it draws headless too, for screenshots), physics and tweens: what a scene needs
-    // to play. Tests of bare components leave them out and add what they use.
-    bool world = false;
+    // Headless runs draw too (for screenshots); tests of game rules leave the drawing out.
+    bool render = true;
+    std::optional<bool> fullscreen;  // unset: the player's last choice
 
+    // Settings from content the modules read when created (layer names, the language).
+    static void LoadContentSettings();
     void AddModules(platform::Engine& engine) const;
 };
 

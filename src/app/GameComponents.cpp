@@ -8,6 +8,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/ui/UiComponents.h"
 
 namespace rotavo {
 
@@ -17,6 +18,7 @@ void RegisterComponents() {
     platform::RegisterAudioComponents();
     platform::RegisterPhysicsComponents();
     platform::RegisterRenderComponents();
+    platform::RegisterUiComponents();
     RegisterLevelComponents();
     RegisterCameraComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,7 @@
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/localization/Localization.h"
+#include "platform/ui/Text.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
@@ -71,6 +73,7 @@ void LevelConfig::Reflect(Fields& fields) {
     fields.Field("chopper", chopper);
     fields.Field("raft", raft);
     fields.Field("defaultModuleWidth", defaultModuleWidth);
+    fields.Field("helpText", helpText);
     fields.Field("levelBoundary", levelBoundary);
     fields.Field("generateLevel", generateLevel);
     fields.Field("tutorialHelperAfterTutorial", tutorialHelperAfterTutorial);
@@ -97,7 +100,7 @@ void LevelConfig::Reflect(Fields& fields) {
     fields.Property("CurrentTime", [this] { return CurrentTime(); });
     fields.Property("BestTime", [this] { return BestTime(); });
     fields.Property("HighScore", [this] { return HighScore(); });
-    fields.Property("HelpText", [this] { return helpText; });
+    fields.Property("HelpText", [this] { return currentHelpText; });
     fields.Property("coinsPerContinue", [this] { return coinsPerContinue; });
 
     fields.Operation("Pause", [this] { Pause(); });
@@ -118,6 +121,7 @@ void LevelConfig::Awake() {
     blockerModules = LoadModules(basePath + std::string(BLOCKERS_FOLDER));
     rescueeModules = LoadModules(basePath + std::string(PLATFORMS_FOLDER));
     if (generateLevel) {
+        CheckDivisors();
         for (auto [lists, folder] : {std::pair{&blockerModules, BLOCKERS_FOLDER},
                                      std::pair{&rescueeModules, PLATFORMS_FOLDER}}) {
             if (lists->empty())
@@ -190,7 +194,7 @@ void LevelConfig::Update() {
         helpTextDuration -= Time::DeltaTime();
         // At exactly 0 the text is due too, or it would stay up for good.
         if (helpTextDuration <= 0.f) {
-            helpText.clear();
+            SetHelpLine("");
             helpTextDuration = 0.f;
         }
     }
@@ -237,8 +241,13 @@ int LevelConfig::OnSave(Human* /*human*/) {
 }
 
 void LevelConfig::ShowHelpText(std::string text, float duration) {
-    helpText = std::move(text);
+    SetHelpLine(std::move(text));
     helpTextDuration = duration;
+}
+
+void LevelConfig::SetHelpLine(std::string text) {
+    currentHelpText = std::move(text);
+    if (ui::Text* line = helpText.Get()) line->text = currentHelpText;
 }
 
 void LevelConfig::Run() {
@@ -436,6 +445,20 @@ std::vector<ModuleList> LevelConfig::LoadModules(const std::string& basePath) {
         }
         lists.push_back({std::move(found)});
     }
+}
+
+void LevelConfig::CheckDivisors() {
+    auto check = [this](const char* name, auto& value, auto fallback) {
+        if (value > 0) return;
+        std::ostringstream message;
+        message << "LevelConfig on \"" << gameObject().Name() << "\": " << name
+                << " must be above 0 (found " << value << "); using " << fallback;
+        Logger::Warning(message.str());
+        value = fallback;
+    };
+    check("increaseRescueesLevel", increaseRescueesLevel, DEFAULT_INCREASE_RESCUEES_LEVEL);
+    check("minObstacleDifficultyRatio", minObstacleDifficultyRatio, DEFAULT_MIN_DIFFICULTY_RATIO);
+    check("maxObstacleDifficultyRatio", maxObstacleDifficultyRatio, DEFAULT_MAX_DIFFICULTY_RATIO);
 }
 
 LevelConfig::StageBounds LevelConfig::ComputeStageBounds(int stage, int blockerLists,

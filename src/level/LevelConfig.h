@@ -13,6 +13,10 @@
 
 namespace rotavo {
 
+namespace platform::ui {
+class Text;
+}
+
 class AdManager;
 class FollowPlayer;
 class Human;
@@ -49,6 +53,9 @@ public:
     };
 
     static constexpr int MIN_COINS_PER_CONTINUE = 5;
+    static constexpr int DEFAULT_INCREASE_RESCUEES_LEVEL = 15;
+    static constexpr float DEFAULT_MIN_DIFFICULTY_RATIO = 10.f;
+    static constexpr float DEFAULT_MAX_DIFFICULTY_RATIO = 3.f;
     static constexpr std::string_view RAFT_TAG = "Raft";
     // Module folders under the level's asset path.
     static constexpr std::string_view BLOCKERS_FOLDER = "Blockers/";
@@ -72,7 +79,8 @@ public:
     std::vector<ModuleList> rescueeModules;
     std::vector<const platform::Template*> spawnedObstacles;
     float defaultModuleWidth = 10.f;
-    platform::TemplateRef levelBoundary;  // placed at both ends of the strip
+    platform::Ref<platform::ui::Text> helpText;  // the one-line text over the play field
+    platform::TemplateRef levelBoundary;         // placed at both ends of the strip
     bool generateLevel = true;
     float helpTextDuration = 0.f;
     platform::Ref<AdManager> adManager;
@@ -85,15 +93,15 @@ public:
     std::vector<platform::TemplateRef> overrideObstacles;  // development builds only
     int overrideIndex = 0;
     int maxRescuees = 2;
-    int increaseRescueesLevel = 15;
+    int increaseRescueesLevel = DEFAULT_INCREASE_RESCUEES_LEVEL;
     int minLengthBase = 1;
     int minLength = 5;
     int maxLengthBase = 2;
     int maxLength = 5;
     float maxWideness = 4.f;
     float minWideness = 1.f;
-    float minObstacleDifficultyRatio = 10.f;
-    float maxObstacleDifficultyRatio = 3.f;
+    float minObstacleDifficultyRatio = DEFAULT_MIN_DIFFICULTY_RATIO;
+    float maxObstacleDifficultyRatio = DEFAULT_MAX_DIFFICULTY_RATIO;
     float chopperMinY = 3.5f;  // below it the helicopter drowns
     LevelState stateBeforePause = LevelState::INITIALIZING;
 
@@ -134,7 +142,8 @@ public:
     // A person reached the raft; returns the coins to show for the rescue.
     int OnSave(Human* human);
     void ShowHelpText(std::string text, float duration);
-    const std::string& HelpText() const { return helpText; }
+    // The line over the play field; empty when its time is up.
+    const std::string& HelpText() const { return currentHelpText; }
 
     void Run();
     void Pause();
@@ -170,6 +179,9 @@ public:
 
 private:
     platform::Sequence Restart(float waitForSeconds);
+    void SetHelpLine(std::string text);
+    // The stage bounds divide by these; a scene that sets one to 0 or less gets the default.
+    void CheckDivisors();
     void SendEvent(std::string_view name);
     void PlayPassLevelClip(int index);
     const platform::Template* PickObstacle(int list);
@@ -182,7 +194,7 @@ private:
     void PlaceBoundary(float x, float side);
 
     int currentScore = 0;
-    std::string helpText;
+    std::string currentHelpText;
     TemplatePreview preview;
 };
 

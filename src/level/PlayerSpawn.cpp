@@ -4,6 +4,7 @@
 #include "platform/engine/Logger.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Template.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
 #include "progress/RotavoModel.h"
@@ -38,6 +39,7 @@ GameObject* PlayerSpawn::SpawnPlayer(const Rotavo& rotavo) {
         currentRotavoBody = helicopter;
         if (stationary) {
             if (auto* logic = helicopter->GetComponent<PlayerLogic>()) logic->stationary = true;
+            if (auto* body = helicopter->GetComponent<Rigidbody2D>()) body->SetIsKinematic(true);
         }
         return helicopter;
     }

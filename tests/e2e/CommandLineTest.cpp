@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -81,6 +82,23 @@ TEST(CommandLineTest, ValidateContentPassesOnTheGameAndNamesEveryProblemInBroken
     EXPECT_NE(bad.output.find("content/templates/Props/Bad.json: /components/0/degreesPerSecond: expected a number"),
               std::string::npos)
         << bad.output;
+}
+
+TEST(CommandLineTest, HeadlessScreenshotIsA1280By720Png) {
+    TempFolder out;
+    std::string file = (out / "shot.png").string();
+    GameRun run = RunGame("--headless --scene ui-sample --frames 30 --screenshot '" + file + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream png(file, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    png.read(reinterpret_cast<char*>(header.data()), header.size());
+    ASSERT_TRUE(png) << "no PNG written";
+    EXPECT_EQ(header[1], 'P');
+    auto bigEndian = [&](size_t at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    EXPECT_EQ(bigEndian(16), 1280);
+    EXPECT_EQ(bigEndian(20), 720);
 }
 
 TEST(CommandLineTest, VersionAndHelp) {

@@ -6,9 +6,12 @@
 #include "level/LevelSandbox.h"
 #include "level/Platform.h"
 #include "level/PlayerSpawn.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/files/FileSystem.h"
+#include "platform/ui/Text.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Timer.h"
@@ -38,6 +41,7 @@ TEST_F(LevelConfigTest, FirstFrameBuildsTheStageAndStartsUp) {
     LevelConfig& level = LoadLevel();
     EXPECT_EQ(level.levelState, State::STARTING_UP);
     EXPECT_EQ(level.HelpText(), "Stage 1");
+    EXPECT_EQ(SceneManager::Find("Canvas/Help")->GetComponent<ui::Text>()->text, "Stage 1");
     EXPECT_EQ(level.coinsPerContinue, LevelConfig::MIN_COINS_PER_CONTINUE);
     EXPECT_EQ(level.CurrentStage(), 0);
     EXPECT_EQ(camera().initCalls, 1);
@@ -75,6 +79,7 @@ TEST_F(LevelConfigTest, RunsWhenTheCameraDriveEndsAndCountsTheStopwatch) {
     StepSeconds(2.0);
     EXPECT_NEAR(level.stopwatchTimer, 2.0, 0.05);
     EXPECT_EQ(level.HelpText(), "") << "the stage text is up for 2 seconds";
+    EXPECT_EQ(SceneManager::Find("Canvas/Help")->GetComponent<ui::Text>()->text, "");
     EXPECT_EQ(level.CurrentTime().substr(0, 6), "00:02:");
 }
 
@@ -128,6 +133,7 @@ TEST_F(LevelConfigTest, LosingTheFocusPausesARunningLevel) {
 
 TEST_F(LevelConfigTest, SavingTheLastPersonFinishesTheStageAndLoadsTheNext) {
     LevelConfig& level = Running();
+    Ref<LevelConfig> before = &level;
     EXPECT_EQ(SaveEveryone(), 1) << "a rescue on stage 1 pays 1 coin";
     EXPECT_EQ(GlobalPlayerState::Instance().coins, 1);
     EXPECT_EQ(level.levelState, State::FINISHED);
@@ -143,10 +149,23 @@ TEST_F(LevelConfigTest, SavingTheLastPersonFinishesTheStageAndLoadsTheNext) {
     EXPECT_EQ(LevelConfig::instance.Get(), &level) << "2.5 seconds in RESTARTING";
     StepSeconds(0.2);
     LevelConfig& next = config();
-    EXPECT_NE(&next, &level) << "the scene was reloaded";
+    EXPECT_FALSE(before) << "the scene was reloaded";
     EXPECT_EQ(next.levelState, State::STARTING_UP);
     EXPECT_EQ(LevelConfig::levelData.size(), 9u) << "stage 2 routes run up to 4 cells";
     EXPECT_EQ(next.HelpText(), "Stage 2");
+}
+
+TEST_F(LevelConfigTest, ClearingAStagePlaysItsSound) {
+    auto sound = FileSystem::ReadAll(std::filesystem::path(ROTAVO_SOURCE_CONTENT_DIR) / "audio" /
+                                     "PassLevel1.json");
+    ASSERT_TRUE(sound);
+    content.Write("audio/PassLevel1.json", *sound);
+    LevelConfig& level = Running();
+    auto& source = level.gameObject().AddComponent<AudioSource>();
+    level.passLevelClips = {SoundRef("PassLevel1")};
+    EXPECT_FALSE(source.IsPlaying());
+    SaveEveryone();
+    EXPECT_TRUE(source.IsPlaying());
 }
 
 TEST_F(LevelConfigTest, ARescueThatLeavesPeopleDoesNotFinish) {
@@ -312,20 +331,22 @@ TEST_F(LevelConfigTest, DyingOnALaterStageScoresTheStagesCleared) {
 TEST_F(LevelConfigTest, RestartKeepsTheStageAndStartOverResetsIt) {
     LevelConfig::levelNumber = 4;
     LevelConfig& level = Running();
+    Ref<LevelConfig> before = &level;
     level.RestartLevel(0.f);
     EXPECT_EQ(level.levelState, State::RESTARTING);
     Step(2);
-    EXPECT_NE(&config(), &level);
+    EXPECT_FALSE(before) << "the scene was reloaded";
     EXPECT_EQ(LevelConfig::levelNumber, 4);
     EXPECT_EQ(LevelConfig::levelData.size(), 11u);
 
     LevelConfig& again = config();
+    Ref<LevelConfig> reloaded = &again;
     again.Pause();
     again.StartOver();
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.f);
     EXPECT_EQ(LevelConfig::levelNumber, 1);
     Step(2);
-    EXPECT_NE(&config(), &again);
+    EXPECT_FALSE(reloaded);
     EXPECT_EQ(LevelConfig::levelData.size(), 7u);
     EXPECT_NE(AnalyticsLog().find(R"("event":"startOver")"), std::string::npos);
 }
@@ -341,11 +362,23 @@ TEST_F(LevelConfigTest, GoingToTheMainMenuKeepsTheStage) {
 
 TEST_F(LevelConfigTest, TutorialDeathShowsItsTextAndRestarts) {
     LevelConfig& level = Running();
+    Ref<LevelConfig> before = &level;
     level.StartSequence(level.DieTutorial());
     EXPECT_EQ(level.HelpText(), "Oops");
     EXPECT_EQ(level.levelState, State::RESTARTING);
     StepSeconds(2.1);
-    EXPECT_NE(&config(), &level);
+    EXPECT_FALSE(before);
+}
+
+TEST_F(LevelConfigTest, FinishingTheTutorialIsRememberedAndSaved) {
+    LevelConfig& level = Running(R"("tutorialHelperAfterTutorial": "Ads")");
+    GameObject* helper = SceneManager::Find("Ads");
+    helper->SetActive(false);
+    level.StartSequence(level.FinishTutorial());
+    EXPECT_TRUE(GlobalPlayerState::Instance().HasPassedTutorial());
+    EXPECT_NE(GlobalPlayerState::Instance().timestamp, 0);
+    EXPECT_TRUE(helper->ActiveSelf());
+    EXPECT_EQ(level.levelState, State::RUNNING) << "the tutorial keeps its own state";
 }
 
 TEST_F(LevelConfigTest, AMissingFollowPlayerLeavesTheLevelStartingUp) {

@@ -225,5 +225,18 @@ TEST_F(LevelBuildTest, MissingModuleFoldersAreReportedAndLeaveCellsEmpty) {
     EXPECT_NE(level.playerSpawn.Get(), nullptr) << "the rest of the stage is built";
 }
 
+TEST_F(LevelBuildTest, BoundsThatWouldDivideByZeroFallBackToTheDefaults) {
+    LogCapture log;
+    LevelConfig& level =
+        LoadLevel(R"("increaseRescueesLevel": 0, "maxObstacleDifficultyRatio": -1)");
+    EXPECT_EQ(
+        log.Count("LevelConfig on \"Level\": increaseRescueesLevel must be above 0 (found 0); "
+                  "using 15"),
+        1);
+    EXPECT_EQ(log.Count("maxObstacleDifficultyRatio must be above 0 (found -1); using 3"), 1);
+    EXPECT_EQ(level.ComputeStageBounds(15, 3, 4), (Bounds{2, 1, 2, 5, 5, 1, 3}));
+    EXPECT_EQ(LevelConfig::levelData.size(), 7u);
+}
+
 }  // namespace
 }  // namespace rotavo::test

@@ -79,11 +79,15 @@ LevelSandbox::~LevelSandbox() {
 
 LevelConfig& LevelSandbox::LoadLevel(std::string_view extraConfigFields) {
     std::string extra = extraConfigFields.empty() ? "" : ", " + std::string(extraConfigFields);
+    std::string controller = R"({"type": "OilRigLevelConfig", "chopper": "Level/SpawnPoint",
+        "raft": "Level/Raft", "levelBoundary": "Level/Boundary", "helpText": "Canvas/Help",
+        "minWideness": 1, "maxWideness": 2)" +
+                             extra + "}";
     content.Write("scenes/level.json", R"({"objects": [
-        {"name": "Level", "components": [{"type": "OilRigLevelConfig", "chopper": "Level/SpawnPoint",
-            "raft": "Level/Raft", "levelBoundary": "Level/Boundary",
-            "minWideness": 1, "maxWideness": 2)" +
-                                           extra + R"(}]},
+        {"name": "Level", "components": [)" +
+                                           controller + R"(]},
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"name": "Help", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]},
         {"name": "Ads", "components": [{"type": "RemovedAllAdsManager"}]},
         {"name": "Camera", "components": [{"type": "TestCamera"}]}
     ]})");

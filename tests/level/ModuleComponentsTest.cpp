@@ -15,6 +15,7 @@
 #include "platform/engine/Logger.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "progress/Rotavo.h"
 #include "support/ContentSandbox.h"
 #include "support/EngineTest.h"
@@ -238,7 +239,8 @@ public:
 
 TEST_F(ModuleComponentsTest, PlayerSpawnCreatesTheModelsHelicopter) {
     content.Write("templates/Helicopters/Starter.json", R"({"name": "Starter", "tag": "Player",
-        "components": [{"type": "RotavoModel", "rotavoId": "starter"}, {"type": "PlayerLogic"}]})");
+        "components": [{"type": "RotavoModel", "rotavoId": "starter"}, {"type": "PlayerLogic"},
+                       {"type": "Rigidbody2D"}]})");
     content.Write("templates/Helicopters/Basic.json", R"({"name": "Basic", "tag": "Player",
         "transform": {"position": [0, 1]},
         "components": [{"type": "RotavoModel", "rotavoId": "basic"}, {"type": "PlayerLogic"}]})");
@@ -250,6 +252,7 @@ TEST_F(ModuleComponentsTest, PlayerSpawnCreatesTheModelsHelicopter) {
     ASSERT_NE(starter, nullptr) << "the selected model on the first frame";
     EXPECT_EQ(starter->Name(), "Starter");
     EXPECT_TRUE(starter->GetComponent<PlayerLogic>()->stationary);
+    EXPECT_TRUE(starter->GetComponent<Rigidbody2D>()->IsKinematic()) << "held still";
 
     GameObject* basic = spawn.SpawnPlayer(BasicRotavo());
     ASSERT_NE(basic, nullptr);

@@ -9,12 +9,14 @@
 
 namespace rotavo::test {
 
-// A headless engine with the game's modules and an empty active scene, stepped by hand with a
+// A headless engine with the game's modules (drawing aside) and an empty active scene, stepped by hand with a
 // fixed frame time.
 class EngineTest : public ::testing::Test {
 protected:
-    explicit EngineTest(platform::EngineOptions options = Headless()) : engine(options) {
-        EngineSetup{true}.AddModules(engine);
+    enum class Modules { GAME, NONE };
+
+    explicit EngineTest(Modules modules = Modules::GAME) : engine(Headless()) {
+        if (modules == Modules::GAME) EngineSetup{.headless = true, .render = false, .fullscreen = {}}.AddModules(engine);
     }
 
     static platform::EngineOptions Headless() {

@@ -30,6 +30,7 @@ Engine* Engine::Current() { return current; }
 void Engine::AddModule(std::unique_ptr<EngineModule> module) { modules_.push_back(std::move(module)); }
 
 void Engine::RunFrame(float unscaledSeconds) {
+    inFrame_ = true;
     Time::BeginFrame(unscaledSeconds);
     for (auto& m : modules_) m->BeginFrame();
     SceneManager::ProcessPendingLoad();
@@ -52,6 +53,7 @@ void Engine::RunFrame(float unscaledSeconds) {
     for (auto& m : modules_) m->Render();
     for (auto& m : modules_) m->EndFrame();
     ++framesRun_;
+    inFrame_ = false;
 }
 
 void Engine::StepFrames(int count) {

@@ -49,6 +49,7 @@ public:
     bool ApplicationPaused() const { return applicationPaused_; }
 
     int FramesRun() const { return framesRun_; }
+    bool InFrame() const { return inFrame_; }
 
 private:
     EngineOptions options_;
@@ -57,6 +58,7 @@ private:
     bool quitRequested_ = false;
     bool applicationPaused_ = false;
     int framesRun_ = 0;
+    bool inFrame_ = false;
 };
 
 }  // namespace rotavo::platform

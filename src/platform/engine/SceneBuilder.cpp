@@ -121,7 +121,9 @@ void SceneBuilder::BuildScene(const json& document, const std::string& file) {
 GameObject* SceneBuilder::BuildTemplate(const Template& source, Transform* parent) {
     Location at = Location::Root(source.File());
     GameObject* root = BuildObject(source.Root(), parent, at, true, 0);
-    if (root) roots_.push_back(root);
+    if (!root) return nullptr;
+    if (root->Name().empty()) root->SetName(source.Name());
+    roots_.push_back(root);
     return root;
 }
 
@@ -389,10 +391,9 @@ void SceneBuilder::Finish(bool awaken) {
     for (const Reference& ref : references_) {
         GameObject* target = nullptr;
         if (ref.scopeRoot) {
-            target = ref.path.empty() || ref.path == "." ? ref.scopeRoot
-                     : ref.scopeRoot->transform().Find(ref.path)
-                         ? &ref.scopeRoot->transform().Find(ref.path)->gameObject()
-                         : nullptr;
+            Transform& scope = ref.scopeRoot->transform();
+            Transform* found = ref.path.empty() || ref.path == "." ? &scope : scope.Find(ref.path);
+            target = found ? &found->gameObject() : nullptr;
         } else {
             target = scene_.Find(ref.path);
         }
@@ -406,12 +407,19 @@ void SceneBuilder::Finish(bool awaken) {
     if (!awaken) return;
     std::vector<GameObject*> roots = std::move(roots_);
     roots_.clear();
+    // Activity first, for the whole tree: an Awake that looks objects up must find those built
+    // after its own.
     for (GameObject* root : roots) {
         root->VisitHierarchy(Inactive::Include, [](const GameObject& visited) {
             auto& go = const_cast<GameObject&>(visited);
             Transform* parent = go.transform().Parent();
-            go.activeInHierarchy_ =
-                go.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+            go.activeInHierarchy_ = go.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+            return true;
+        });
+    }
+    for (GameObject* root : roots) {
+        root->VisitHierarchy(Inactive::Include, [](const GameObject& visited) {
+            auto& go = const_cast<GameObject&>(visited);
             go.live_ = true;
             if (!go.activeInHierarchy_) return true;
             for (size_t i = 0; i < go.components_.size(); ++i) go.ActivateComponent(*go.components_[i]);

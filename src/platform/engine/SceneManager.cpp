@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneBuilder.h"
@@ -85,6 +86,16 @@ std::optional<nlohmann::json> ReadScene(std::string_view name, ContentReport& re
 }  // namespace
 
 bool SceneManager::LoadNow(std::string_view name, ContentReport* report) {
+    // Freeing the scene under a running callback would pull the floor from under the frame.
+    if (Engine* engine = Engine::Current(); engine && engine->InFrame()) {
+        Logger::Warning("A scene load during a frame takes effect at the next frame: " + std::string(name));
+        Request(name);
+        return SceneExists(name);
+    }
+    return Replace(name, report);
+}
+
+bool SceneManager::Replace(std::string_view name, ContentReport* report) {
     ContentReport local;
     ContentReport& out = report ? *report : local;
     bool ok = false;
@@ -128,7 +139,7 @@ void SceneManager::ProcessPendingLoad() {
     s.pendingLoad.reset();
     bool exists = SceneExists(name);
     if (!exists) Logger::Error("No scene named \"" + name + "\"");
-    load->succeeded = exists && LoadNow(name);
+    load->succeeded = exists && Replace(name, nullptr);
     load->done = true;
 }
 

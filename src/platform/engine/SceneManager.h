@@ -25,7 +25,7 @@ public:
     static bool SceneExists(std::string_view name);
     static std::vector<std::string> AllSceneNames();
 
-    // Replaces the active scene at once. False (with the reasons logged, or in the report) when
+    // Replaces the active scene at once (from inside a frame: at the next frame). False (with the reasons logged, or in the report) when
     // the scene does not exist or its content is broken; a broken scene still loads what it can.
     static bool LoadNow(std::string_view name, ContentReport* report = nullptr);
     // Builds the scene aside, without waking anything, to check its content.
@@ -66,6 +66,9 @@ public:
     }
     // Unloads everything, the persistent scene included.
     static void Shutdown();
+
+private:
+    static bool Replace(std::string_view name, ContentReport* report);
 };
 
 }  // namespace rotavo::platform

@@ -1,5 +1,7 @@
 #include "platform/physics/Collider2D.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/engine/ComponentRegistry.h"
@@ -28,6 +30,15 @@ bool AnyTouching(const Collider2D& self, const b2Body* host, Test&& test) {
         if (test(a == &self ? *b : *a)) return true;
     }
     return false;
+}
+
+// Equal but for rounding: the body's pose goes through sines and cosines on every step.
+bool SameMap(const Affine2D& x, const Affine2D& y) {
+    auto near = [](float a, float b) {
+        return std::fabs(a - b) <= 1e-5f * std::max(1.f, std::fabs(a));
+    };
+    return near(x.a, y.a) && near(x.b, y.b) && near(x.c, y.c) && near(x.d, y.d) &&
+           near(x.tx, y.tx) && near(x.ty, y.ty);
 }
 
 }  // namespace
@@ -169,7 +180,13 @@ void Collider2D::Refresh() {
         staticBody_->SetTransform(b2Vec2(position.x, position.y), transform().Rotation() * DEG2RAD);
     }
     links_ = CurrentLinks();
-    BuildFixtures(true);
+    // Scale is set every frame by some (the winch's rope pieces); unchanged, nothing is rebuilt.
+    if (!SameMap(ToBody(), builtToBody_)) BuildFixtures(true);
+}
+
+Affine2D Collider2D::ToBody() const {
+    const Transform& hostObject = attachedBody_ ? attachedBody_->transform() : transform();
+    return WorldToBody(PoseOf(hostObject)) * transform().LocalToWorld();
 }
 
 void Collider2D::WakeTouching() const {
@@ -185,8 +202,8 @@ void Collider2D::WakeTouching() const {
 void Collider2D::BuildFixtures(bool reshapeInPlace) {
     b2Body* host = HostBody();
     if (!host) return;
-    const Transform& hostObject = attachedBody_ ? attachedBody_->transform() : transform();
-    Affine2D toBody = WorldToBody(PoseOf(hostObject)) * transform().LocalToWorld();
+    Affine2D toBody = ToBody();
+    builtToBody_ = toBody;
     std::string problem;
     std::vector<ColliderShape> shapes = ShapeFactory::Build(Geometry(), toBody, problem);
     if (problem != lastProblem_ && !problem.empty())

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Transform.h"
 #include "platform/physics/Bounds2D.h"
 #include "platform/physics/ColliderGeometry.h"
 
@@ -65,7 +66,6 @@ protected:
     void Rebuild();
 
 private:
-    friend class ContactTracker;
     friend class Physics2D;
     friend class PhysicsWorld;
     friend class Rigidbody2D;
@@ -93,6 +93,8 @@ private:
     bool LinksChanged() const;
     // The body this collider should belong to now (null: static).
     Rigidbody2D* NearestBody() const;
+    // Object space into the host body's frame, scale and mirroring included.
+    Affine2D ToBody() const;
     void BuildFixtures(bool reshapeInPlace);
     void ApplyFilter();
     // Bodies resting on this collider notice when it moves or goes away.
@@ -112,6 +114,7 @@ private:
     b2Body* staticBody_ = nullptr;  // own static body when no body up the hierarchy
     std::vector<b2Fixture*> fixtures_;
     std::vector<Link> links_;
+    Affine2D builtToBody_;  // the map the outline was last built with
     std::uint32_t serial_ = 0;
     int layer_ = -1;
     std::string lastProblem_;

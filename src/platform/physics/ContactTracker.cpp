@@ -14,13 +14,16 @@ Vector2 VelocityOf(const Rigidbody2D* body) {
     return body ? body->Velocity() : Vector2{};
 }
 
-template <class Call>
-void CallComponents(GameObject& target, Call&& call) {
-    if (target.IsBeingDestroyed()) return;
+// Calls every active component of the target while both colliders live: destruction waits for
+// the end of the frame, but a scene replaced at once from a callback takes them along there and
+// then.
+template <class Alive, class Call>
+void CallComponents(GameObject& target, Alive&& alive, Call&& call) {
+    if (!alive() || target.IsBeingDestroyed()) return;
     const auto& components = target.Components();
     // Index loop over the count at the start: a callback may add components.
     size_t count = components.size();
-    for (size_t i = 0; i < count && !target.IsBeingDestroyed(); ++i) {
+    for (size_t i = 0; i < count && alive() && !target.IsBeingDestroyed(); ++i) {
         Component& component = *components[i];
         if (component.IsActiveAndEnabled()) call(component);
     }
@@ -162,10 +165,11 @@ void ContactTracker::Deliver(const Event& event, int side) {
     GameObject* targets[2] = {&self->gameObject(), nullptr};
     // The body's object hears about the contacts of its child colliders too.
     if (selfBody && &selfBody->gameObject() != targets[0]) targets[1] = &selfBody->gameObject();
+    auto alive = [&pair] { return pair.firstRef && pair.secondRef; };
     for (GameObject* target : targets) {
-        if (!target) continue;
+        if (!target || !alive()) continue;
         if (pair.trigger) {
-            CallComponents(*target, [&](Component& c) {
+            CallComponents(*target, alive, [&](Component& c) {
                 switch (event.phase) {
                     case Phase::Enter:
                         c.OnTriggerEnter2D(*other);
@@ -188,7 +192,7 @@ void ContactTracker::Deliver(const Event& event, int side) {
             side == 0 ? event.relativeVelocity : -event.relativeVelocity,
             {points_.data() + event.firstPoint + static_cast<size_t>(side) * event.pointCount,
              event.pointCount}};
-        CallComponents(*target, [&](Component& c) {
+        CallComponents(*target, alive, [&](Component& c) {
             switch (event.phase) {
                 case Phase::Enter:
                     c.OnCollisionEnter2D(collision);

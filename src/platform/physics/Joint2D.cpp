@@ -1,5 +1,7 @@
 #include "platform/physics/Joint2D.h"
 
+#include <algorithm>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Logger.h"
@@ -42,7 +44,30 @@ void Joint2D::OnDestroy() {
 }
 
 void Joint2D::OnTransformScaleChanged() {
-    Rebuild();
+    RefreshAnchors();
+}
+
+void Joint2D::LocalAnchors(Vector2& own, Vector2& connected) const {
+    // From the objects' poses rather than the bodies': a move the bodies have not seen yet
+    // must not count as a change of anchor.
+    Rigidbody2D* other = connectedBody_.Get();
+    Vector2 worldAnchor = transform().TransformPoint(anchor_).XY();
+    Vector2 worldConnected =
+        other ? other->transform().TransformPoint(connectedAnchor_).XY() : connectedAnchor_;
+    own = WorldToBody(PoseOf(transform())).Apply(worldAnchor);
+    connected =
+        other ? WorldToBody(PoseOf(other->transform())).Apply(worldConnected) : worldConnected;
+}
+
+void Joint2D::RefreshAnchors() {
+    if (!joint_) return;
+    Vector2 own, connected;
+    LocalAnchors(own, connected);
+    auto same = [](Vector2 a, Vector2 b) {
+        return Vector2::Distance(a, b) <= 1e-5f * std::max(1.f, a.Length());
+    };
+    // Scale is set every frame by some (the winch's rope pieces); unchanged, nothing is rebuilt.
+    if (!same(own, builtOwnAnchor_) || !same(connected, builtConnectedAnchor_)) Rebuild();
 }
 
 bool Joint2D::ComputeFrames(JointFrames& frames) {
@@ -68,21 +93,20 @@ bool Joint2D::ComputeFrames(JointFrames& frames) {
     own->SyncFromTransform();
     if (other) other->SyncFromTransform();
 
-    Vector2 worldAnchor = transform().TransformPoint(anchor_).XY();
     frames.placing = !placed_;
     if (!placed_) {
+        Vector2 worldAnchor = transform().TransformPoint(anchor_).XY();
         if (autoConfigureConnectedAnchor_)
             connectedAnchor_ =
                 other ? other->transform().InverseTransformPoint(worldAnchor).XY() : worldAnchor;
         referenceAngle_ = ownBody->GetAngle() - otherBody->GetAngle();
         placed_ = true;
     }
-    Vector2 worldConnected =
-        other ? other->transform().TransformPoint(connectedAnchor_).XY() : connectedAnchor_;
     frames.own = ownBody;
     frames.connected = otherBody;
-    frames.ownAnchor = FromB2(ownBody->GetLocalPoint(ToB2(worldAnchor)));
-    frames.connectedAnchor = FromB2(otherBody->GetLocalPoint(ToB2(worldConnected)));
+    LocalAnchors(frames.ownAnchor, frames.connectedAnchor);
+    builtOwnAnchor_ = frames.ownAnchor;
+    builtConnectedAnchor_ = frames.connectedAnchor;
     frames.referenceAngle = referenceAngle_;
     return true;
 }

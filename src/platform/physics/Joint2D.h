@@ -88,6 +88,10 @@ private:
     void Create();
     void Release();
     void Break();
+    // Anchors in the bodies' frames as the objects stand now.
+    void LocalAnchors(Vector2& own, Vector2& connected) const;
+    // Builds again when a change of scale moved the anchors.
+    void RefreshAnchors();
     // One of the two bodies is being destroyed.
     void OnBodyGone();
     void ForgetWorld();
@@ -106,6 +110,8 @@ private:
     b2Joint* joint_ = nullptr;
     Rigidbody2D* ownBody_ = nullptr;  // bodies the joint is registered with
     Rigidbody2D* connectedHolder_ = nullptr;
+    Vector2 builtOwnAnchor_;
+    Vector2 builtConnectedAnchor_;
     float referenceAngle_ = 0.f;
     bool placed_ = false;  // anchor and reference angle fixed since the joint was enabled
     bool broken_ = false;

@@ -110,8 +110,9 @@ void PhysicsWorld::PhysicsStep() {
 
 void PhysicsWorld::WriteBackTransforms() {
     // Parents first: a child's world pose is only right once its parent has been placed.
+    for (Rigidbody2D* body : bodies_) body->depth_ = body->Depth();
     auto shallower = [](const Rigidbody2D* a, const Rigidbody2D* b) {
-        return a->Depth() < b->Depth();
+        return a->depth_ < b->depth_;
     };
     if (!std::is_sorted(bodies_.begin(), bodies_.end(), shallower))
         std::stable_sort(bodies_.begin(), bodies_.end(), shallower);

@@ -147,7 +147,7 @@ void Rigidbody2D::OnTransformScaleChanged() {
     // Joints elsewhere hold on to points in this object's scaled space.
     std::vector<Joint2D*> joints = joints_;
     for (Joint2D* joint : joints)
-        if (&joint->gameObject() != &gameObject()) joint->Rebuild();
+        if (&joint->gameObject() != &gameObject()) joint->RefreshAnchors();
 }
 
 void Rigidbody2D::Attach(Collider2D& collider) {

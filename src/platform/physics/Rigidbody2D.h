@@ -35,6 +35,10 @@ namespace rotavo::platform {
 // A rigid body: moves its object by physics. Colliders on the object and on children without a
 // body of their own belong to it. Units: metres, kilograms, seconds; angles in degrees,
 // counter-clockwise. Drag damps like Unity's: v <- v / (1 + drag * step) each step.
+// After each step the body places its object; moving the object from game code teleports the
+// body at the next step. Deactivating the object, or disabling this component, takes the body
+// and everything it carries out of the simulation until it comes back, velocities kept.
+// Destroying the component hands its colliders to the next body up, or makes them static.
 class Rigidbody2D final : public Component {
 public:
     Rigidbody2D() = default;
@@ -57,7 +61,8 @@ public:
     void SetMass(float mass);
     bool UseAutoMass() const { return useAutoMass_; }
     void SetUseAutoMass(bool automatic);
-    // Local to the object, unscaled; the colliders' centroid unless set.
+    // In the body's own frame (the object's position and rotation, no scale); the colliders'
+    // centroid unless set.
     Vector2 CenterOfMass() const;
     void SetCenterOfMass(Vector2 local);
     void ResetCenterOfMass();

@@ -81,7 +81,7 @@ ContentReport AnimatorController::ValidateAll() {
     std::vector<std::string> names;
     for (fs::recursive_directory_iterator it(folder, code), end; !code && it != end;
          it.increment(code)) {
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        if (!it->is_regular_file(code) || it->path().extension() != ".json") continue;
         fs::path relative = fs::relative(it->path(), folder, code).replace_extension();
         names.push_back(relative.generic_string());
     }

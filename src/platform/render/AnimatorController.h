@@ -20,13 +20,16 @@ enum class AnimatorParameterType { Float, Bool, Trigger };
 //   {"parameters": [{"name": "fly", "type": "trigger"}, {"name": "Dead", "type": "bool"},
 //                   {"name": "speed", "type": "float", "default": 1}],
 //    "defaultState": "Sleep",
-//    "states": [{"name": "Sleep", "speedParameter": "speed",
-//                "clip": {"length": 1, "loop": true,
-//                         "sprites": [{"path": "Body", "frames": [{"time": 0, "sprite":
-//                         "Gull/A"}]}], "curves": [{"path": "Wing", "property": "rotation",
-//                                     "keys": [[0, 0], [0.5, 30], [1, 0]]}]},
-//                "transitions": [{"to": "Fly", "conditions": [{"parameter": "fly"}]},
-//                                {"to": "Land", "exitTime": 1}]}],
+//    "states": [
+//      {"name": "Sleep", "speedParameter": "speed",
+//       "clip": {"length": 1, "loop": true,
+//                "sprites": [{"path": "Body",
+//                             "frames": [{"time": 0, "sprite": "Bird/Sleep"}]}],
+//                "curves": [{"path": "Wing", "property": "rotation",
+//                            "keys": [[0, 0], [0.5, 30], [1, 0]]}]},
+//       "transitions": [{"to": "Fly", "conditions": [{"parameter": "fly"}]},
+//                       {"to": "Land", "exitTime": 1}]},
+//      ... "Fly", "Land" and "Dead" alike],
 //    "anyState": [{"to": "Dead", "conditions": [{"parameter": "Dead", "equals": true}]}]}
 //
 // Conditions: a trigger by name alone; a bool with "equals"; a float with "greater" or "less".

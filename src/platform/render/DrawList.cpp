@@ -49,15 +49,17 @@ bool DrawList::Visible(const WorldBox& box) const {
            box.min.y <= view_.max.y;
 }
 
-void DrawList::BeginItem(const SortKey& key, SDL_Texture* texture, BlendMode blend) {
-    items_.push_back({key, texture ? texture : device_->WhiteTexture(), blend, clip_,
+void DrawList::BeginItem(const SortKey& key, const SpriteImage& image, BlendMode blend) {
+    image_ = image ? image : SpriteImage{device_->WhiteTexture()};
+    items_.push_back({key, image_.texture, blend, clip_,
                       static_cast<std::uint32_t>(vertices_.size()), 0,
                       static_cast<std::uint32_t>(indices_.size()), 0});
 }
 
 int DrawList::Vertex(Vector2 world, Color32 color, Vector2 uv) {
     Vector2 p = worldToPixels_.Apply(world);
-    vertices_.push_back({p.x, p.y, color, uv.x, uv.y});
+    Vector2 t = image_.Map({Mathf::Clamp01(uv.x), Mathf::Clamp01(uv.y)});
+    vertices_.push_back({p.x, p.y, color, t.x, t.y});
     return static_cast<int>(items_.back().vertexCount++);
 }
 

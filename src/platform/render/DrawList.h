@@ -5,6 +5,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/SpriteAtlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -64,10 +65,12 @@ public:
     const Affine2D& WorldToPixels() const { return worldToPixels_; }
     bool Visible(const WorldBox& box) const;
 
-    // Starts an item; the vertices and triangles added next belong to it. A null texture
+    // Starts an item; the vertices and triangles added next belong to it. An empty image
     // draws white.
-    void BeginItem(const SortKey& key, SDL_Texture* texture, BlendMode blend = BlendMode::Alpha);
-    // Returns the vertex's index inside the item.
+    void BeginItem(const SortKey& key, const SpriteImage& image,
+                   BlendMode blend = BlendMode::Alpha);
+    // uv is over the item's picture (0..1 from its top-left), held at its edges as a texture of
+    // its own would be. Returns the vertex's index inside the item.
     int Vertex(Vector2 world, Color32 color, Vector2 uv);
     void Triangle(int a, int b, int c);
     // Corners counter-clockwise from the bottom-left; uv (0, 0) is the texture's top-left.
@@ -99,6 +102,7 @@ private:
     WorldBox view_;
     float pixelsPerUnit_ = 1.f;
     int clip_ = -1;
+    SpriteImage image_;
     std::vector<Item> items_;
     std::vector<Clip> clips_;
     std::vector<DrawVertex> vertices_;

@@ -47,10 +47,10 @@ void LineRenderer::Submit(DrawList& list) const {
         points.push_back({world[i], Mathf::LerpUnclamped(startWidth, endWidth, t),
                           Modulate(Color::Lerp(startColor, endColor, t), tint)});
     }
-    SDL_Texture* texture = nullptr;
+    SpriteImage image;  // none: flat
     if (const auto& picture = sprite.Get())
-        texture = list.Device().SpriteTexture(*picture, 1.f, false);
-    AddStrip(list, Key(), texture, points, loop);
+        image = list.Device().SpriteTexture(*picture, 1.f, false);
+    AddStrip(list, Key(), image, points, loop);
 }
 
 }  // namespace rotavo::platform

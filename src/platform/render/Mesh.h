@@ -7,7 +7,7 @@
 
 namespace rotavo::platform {
 
-// Triangles built at run time (the desert's ground): vertices in the object's local space,
+// Triangles built at run time (terrain, wipes): vertices in the object's local space,
 // three vertex indices a triangle, and optionally a texture coordinate and a colour per vertex.
 // Texture coordinates run from (0, 0) at the texture's bottom-left to (1, 1) at its top-right.
 class Mesh {

@@ -37,13 +37,13 @@ void MeshRenderer::Submit(DrawList& list) const {
                       toWorld.Apply({low.x, high.y})};
     if (!list.Visible(WorldBox::Around(box, 4))) return;
 
-    SDL_Texture* texture = nullptr;
+    SpriteImage image;  // none: flat
     if (const auto& main = SharedMaterial().mainTexture)
-        texture = main->Bind(list.Device());
+        image.texture = main->Bind(list.Device());
     else if (const auto& picture = sprite.Get())
-        texture = list.Device().SpriteTexture(*picture, 1.f, false);
+        image = list.Device().SpriteTexture(*picture, 1.f, false);
     Color tint = MaterialTint();
-    list.BeginItem(Key(), texture);
+    list.BeginItem(Key(), image);
     for (size_t i = 0; i < mesh->vertices.size(); ++i) {
         Color c = mesh->colors.empty() ? tint : Modulate(tint, mesh->colors[i]);
         Vector2 uv = mesh->uv.empty() ? Vector2{} : mesh->uv[i];

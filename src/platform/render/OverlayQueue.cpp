@@ -71,18 +71,18 @@ void OverlayQueue::Draw(RenderDevice& device, DrawList& list, int width, int hei
                                 {style.uvMax.x, style.uvMax.y},
                                 {style.uvMax.x, style.uvMin.y},
                                 {style.uvMin.x, style.uvMin.y}};
-        SDL_Texture* texture = nullptr;
+        SpriteImage image;  // none: a plain fill
         if (command.texture) {
-            texture = command.texture->Bind(device);
-            if (!texture) continue;
+            image.texture = command.texture->Bind(device);
+            if (!image) continue;
         } else if (command.sprite) {
             float scale =
                 std::max(std::fabs(r.width) / static_cast<float>(command.sprite->PixelWidth()),
                          std::fabs(r.height) / static_cast<float>(command.sprite->PixelHeight()));
-            texture = device.SpriteTexture(*command.sprite, scale, false);
-            if (!texture) continue;
+            image = device.SpriteTexture(*command.sprite, scale, false);
+            if (!image) continue;
         }
-        list.BeginItem({}, texture);
+        list.BeginItem({}, image);
         list.Quad(corners, uvs, Color32::From(style.color));
     }
     list.Draw(false);

@@ -164,16 +164,16 @@ void ParticleEmitter::Submit(DrawList& list) const {
             WorldBox::Around(centres.data(), static_cast<int>(centres.size())).Grown(largest)))
         return;
 
-    SDL_Texture* texture = list.Device().DotTexture();
+    SpriteImage image{list.Device().DotTexture()};
     if (const auto& picture = sprite.Get()) {
         float scale = largest * list.PixelsPerUnit() /
                       static_cast<float>(std::max(picture->PixelWidth(), picture->PixelHeight()));
-        texture = list.Device().SpriteTexture(*picture, scale, false);
-        if (!texture) return;
+        image = list.Device().SpriteTexture(*picture, scale, false);
+        if (!image) return;
     }
     static constexpr Vector2 UVS[4] = {{0.f, 1.f}, {1.f, 1.f}, {1.f, 0.f}, {0.f, 0.f}};
     Color tint = MaterialTint();
-    list.BeginItem(Key(), texture, additive ? BlendMode::Additive : BlendMode::Alpha);
+    list.BeginItem(Key(), image, additive ? BlendMode::Additive : BlendMode::Alpha);
     for (size_t i = 0; i < particles_.size(); ++i) {
         const Particle& p = particles_[i];
         float life = p.age / p.lifetime;

@@ -17,7 +17,6 @@ namespace {
 
 RenderDevice* current = nullptr;
 
-constexpr const char* TITLE = "Rotavo";
 constexpr int DOT_SIZE = 64;
 // Vector sprites are rasterized at sizes half an octave apart, so a growing sprite is redrawn a
 // few times, not every frame.
@@ -61,6 +60,7 @@ RenderDevice::RenderDevice(const DeviceOptions& options) : options_(options) {
             maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
     }
     if (renderer_) {
+        atlas_ = std::make_unique<SpriteAtlas>(renderer_);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         MakeBuiltInTextures();
         UpdateLayout();
@@ -100,8 +100,8 @@ void RenderDevice::OpenWindow() {
     Uint32 flags =
         options_.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!options_.headless && options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.width, options_.height, flags);
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
     if (!window_) {
         Logger::Warning("Unable to open a window (" + SdlError() + "): drawing without one");
         return;
@@ -151,6 +151,8 @@ void RenderDevice::MakeBuiltInTextures() {
             }
         }
         dot_ = Upload(renderer_, dot.get());
+        // A smooth gradient looks the same unfiltered, and particles are most of the fill.
+        SDL_SetTextureScaleMode(dot_, SDL_ScaleModeNearest);
     }
 }
 
@@ -252,7 +254,7 @@ SDL_Texture* RenderDevice::CreateTargetTexture(int width, int height) {
     return texture;
 }
 
-SDL_Texture* RenderDevice::SpriteTexture(const Sprite& sprite, float scale, bool silhouette) {
+SpriteImage RenderDevice::SpriteTexture(const Sprite& sprite, float scale, bool silhouette) {
     int step = 0;
     if (sprite.IsVector()) {
         float wanted = std::ceil(std::log2(std::max(scale, 1e-6f)) * STEPS_PER_OCTAVE);
@@ -266,7 +268,7 @@ SDL_Texture* RenderDevice::SpriteTexture(const Sprite& sprite, float scale, bool
     }
     std::uint64_t key = (sprite.Id() << 8) | (static_cast<std::uint64_t>(step - MIN_STEP) << 1) |
                         (silhouette ? 1u : 0u);
-    if (auto it = spriteTextures_.find(key); it != spriteTextures_.end()) return it->second;
+    if (auto it = spriteImages_.find(key); it != spriteImages_.end()) return it->second;
 
     int height = 0;
     if (sprite.IsVector()) {
@@ -275,16 +277,17 @@ SDL_Texture* RenderDevice::SpriteTexture(const Sprite& sprite, float scale, bool
     }
     std::string error;
     SurfacePtr surface = LoadSurface(sprite.Bytes(), height, &error);
-    SDL_Texture* texture = nullptr;
+    SpriteImage image;
     if (surface) {
         if (silhouette) MakeSilhouette(surface.get());
-        texture = Upload(renderer_, surface.get());
+        image = atlas_->Add(surface.get());
+        if (!image) image.texture = Upload(renderer_, surface.get());
     }
-    if (!texture)
+    if (!image)
         Logger::Warning("Unable to draw the sprite \"" + sprite.Name() +
                         "\": " + (surface ? SdlError() : error));
-    spriteTextures_.emplace(key, texture);  // a failure is remembered, not retried every frame
-    return texture;
+    spriteImages_.emplace(key, image);  // a failure is remembered, not retried every frame
+    return image;
 }
 
 }  // namespace rotavo::platform

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/render/Image.h"
+#include "platform/render/SpriteAtlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -22,6 +23,7 @@ struct DeviceOptions {
     int width = 1280;
     int height = 720;
     bool vsync = true;
+    std::string title;
 };
 
 // The SDL window and renderer, the frame's picture and the textures made from sprites. One exists
@@ -64,9 +66,9 @@ public:
     SDL_Texture* CreateImageTexture(int width, int height);
     SDL_Texture* CreateTargetTexture(int width, int height);
     // The sprite rasterized for drawing at `scale` times its own size (SVGs come in steps of
-    // half an octave; PNGs at their own size); the silhouette is the same shape in white, for
-    // flashes. Null when the picture cannot be made.
-    SDL_Texture* SpriteTexture(const Sprite& sprite, float scale, bool silhouette);
+    // half an octave; PNGs at their own size), in the atlas when small; the silhouette is the
+    // same shape in white, for flashes. Empty when the picture cannot be made.
+    SpriteImage SpriteTexture(const Sprite& sprite, float scale, bool silhouette);
     // Plain white, for flat shapes, and a soft round dot, the default particle.
     SDL_Texture* WhiteTexture() const { return white_; }
     SDL_Texture* DotTexture() const { return dot_; }
@@ -94,7 +96,8 @@ private:
 
     SDL_Texture* white_ = nullptr;
     SDL_Texture* dot_ = nullptr;
-    std::unordered_map<std::uint64_t, SDL_Texture*> spriteTextures_;
+    std::unique_ptr<SpriteAtlas> atlas_;
+    std::unordered_map<std::uint64_t, SpriteImage> spriteImages_;
 };
 
 }  // namespace rotavo::platform

@@ -34,6 +34,7 @@ RenderModule::RenderModule(RenderOptions options)
     device.width = options.width;
     device.height = options.height;
     device.vsync = options.vsync;
+    device.title = options.title;
     device_ = std::make_unique<RenderDevice>(device);
     current = this;
 }

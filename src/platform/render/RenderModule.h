@@ -28,6 +28,7 @@ struct RenderOptions {
     int width = 1280;  // the window's first size
     int height = 720;
     bool vsync = true;
+    std::string title;  // the window's caption
 };
 
 // The window and the drawing of every frame: cameras, then the overlay; screenshots.

@@ -27,10 +27,10 @@ public:
     void Reflect(Fields& fields) override;
 
     // This renderer's own material, copied from the shared one on first use, as game code
-    // expects when it sets "_FlashAmount" on one helicopter and not on all of them.
+    // expects when it flashes one object and not every object drawn the same way.
     Material& GetMaterial();
     const Material& SharedMaterial() const;
-    // Several renderers may share one material (the weather's gradients).
+    // Several renderers may share one material (a backdrop shown on several objects).
     void SetSharedMaterial(std::shared_ptr<Material> material);
 
     // Renderer side: all renderers that exist, in no particular order.

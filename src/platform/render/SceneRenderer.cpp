@@ -1,5 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "platform/engine/GameObject.h"
@@ -18,8 +20,14 @@ void SceneRenderer::RenderFrame(RenderDevice& device, OverlayQueue& overlay) {
     for (Camera* camera : cameras)
         if (camera->TargetTexture()) RenderCamera(device, *camera);
     device.SetTarget(nullptr);
-    SDL_SetRenderDrawColor(device.Renderer(), 0, 0, 0, 255);
-    SDL_RenderClear(device.Renderer());
+    // The picture starts black, unless the first camera clears it all anyway.
+    auto first =
+        std::find_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->TargetTexture(); });
+    if (first == cameras.end() || (*first)->clearFlags != CameraClearFlags::SolidColor ||
+        (*first)->backgroundColor.a < 1.f) {
+        SDL_SetRenderDrawColor(device.Renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(device.Renderer());
+    }
     for (Camera* camera : cameras)
         if (!camera->TargetTexture()) RenderCamera(device, *camera);
     device.SetTarget(nullptr);

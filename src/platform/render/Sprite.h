@@ -8,7 +8,7 @@
 namespace rotavo::platform {
 
 // A picture from content/sprites/: an SVG (rasterized at the size it is drawn at) or a PNG. Its
-// name is its path there without the extension ("Characters/Fireman/Head"). Sprites come from
+// name is its path there without the extension ("Skins/Red/Head"). Sprites come from
 // the SpriteLibrary, which keeps them loaded.
 class Sprite {
 public:

@@ -19,7 +19,7 @@ public:
     static std::shared_ptr<const Sprite> Get(std::string_view name);
     // A file for the name is there (content validation asks this).
     static bool Exists(std::string_view name);
-    // Every sprite directly in a folder ("Characters/Fireman"), by name: a sprite sheet for
+    // Every sprite directly in a folder ("Skins/Red"), by name: a sprite sheet for
     // re-skinning, matched by ShortName().
     static std::vector<std::shared_ptr<const Sprite>> Folder(std::string_view folder);
     // Forgets what was loaded (sprites in use stay valid).

@@ -57,15 +57,17 @@ void SpriteRenderer::Submit(DrawList& list) const {
 
     Color tinted = Modulate(color, MaterialTint());
     SortKey key = Key();
-    SDL_Texture* texture = list.Device().SpriteTexture(*picture, scale, false);
-    if (!texture) return;
-    list.BeginItem(key, texture);
+    SpriteImage image = list.Device().SpriteTexture(*picture, scale, false);
+    if (!image) return;
+    list.BeginItem(key, image);
     list.Quad(corners, UVS, Color32::From(tinted));
 
     float flash = Mathf::Clamp01(SharedMaterial().GetFloat(Material::FLASH_AMOUNT, 0.f));
     if (flash <= 0.f) return;
     // The white silhouette over the picture, as opaque as the flash: a blend towards white.
-    list.BeginItem(key, list.Device().SpriteTexture(*picture, scale, true));
+    SpriteImage silhouette = list.Device().SpriteTexture(*picture, scale, true);
+    if (!silhouette) return;
+    list.BeginItem(key, silhouette);
     list.Quad(corners, UVS, Color32::From({1.f, 1.f, 1.f, tinted.a * flash}));
 }
 

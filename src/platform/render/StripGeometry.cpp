@@ -15,7 +15,7 @@ Vector2 Perpendicular(Vector2 v) {
 
 }  // namespace
 
-void AddStrip(DrawList& list, const SortKey& key, SDL_Texture* texture,
+void AddStrip(DrawList& list, const SortKey& key, const SpriteImage& image,
               const std::vector<StripPoint>& points, bool closed) {
     // Points on top of each other give no direction: skip repeats.
     std::vector<const StripPoint*> path;
@@ -48,7 +48,7 @@ void AddStrip(DrawList& list, const SortKey& key, SDL_Texture* texture,
         return;
 
     bool loops = closed && count > 2;
-    list.BeginItem(key, texture);
+    list.BeginItem(key, image);
     for (size_t i = 0; i < path.size(); ++i) {
         Vector2 here = path[i]->position;
         Vector2 in, out;

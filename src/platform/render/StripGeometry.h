@@ -17,7 +17,7 @@ struct StripPoint {
 // Adds a band through the points as one item: mitred corners (limited at sharp turns), the
 // texture stretched once along the band's length (u) and across it (v). Closed bands join the
 // last point to the first.
-void AddStrip(DrawList& list, const SortKey& key, SDL_Texture* texture,
+void AddStrip(DrawList& list, const SortKey& key, const SpriteImage& image,
               const std::vector<StripPoint>& points, bool closed);
 
 }  // namespace rotavo::platform

@@ -48,10 +48,10 @@ void TrailRenderer::Submit(DrawList& list) const {
     strip.reserve(points_.size() + 1);
     for (const Point& p : points_) strip.push_back(at(p.position, p.born));
     if (emitting) strip.push_back(at(transform().Position().XY(), now));
-    SDL_Texture* texture = nullptr;
+    SpriteImage image;  // none: flat
     if (const auto& picture = sprite.Get())
-        texture = list.Device().SpriteTexture(*picture, 1.f, false);
-    AddStrip(list, Key(), texture, strip, false);
+        image = list.Device().SpriteTexture(*picture, 1.f, false);
+    AddStrip(list, Key(), image, strip, false);
 }
 
 }  // namespace rotavo::platform

@@ -5,6 +5,10 @@
 
 namespace rotavo::platform {
 
+TweenModule::TweenModule() {
+    Tweens::KillAll();
+}
+
 TweenModule::~TweenModule() {
     Tweens::KillAll();
 }

@@ -1,7 +1,6 @@
 #include "level/FollowPlayer.h"
 
 #include <cmath>
-#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -14,10 +13,8 @@
 #include "platform/engine/Logger.h"
 #include "platform/engine/Random.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
-#include "platform/tween/TweenModule.h"
 #include "support/EngineTest.h"
 
 namespace rotavo::test {
@@ -29,13 +26,10 @@ constexpr float Y_POSITION = 6.f;
 // A linear move of 10 units in 2 s covers 0.083 units a frame.
 constexpr float ONE_FRAME = 0.1f;
 
-// A main camera with the follower, a helicopter hovering where it spawned, and the tweens and
-// physics the camera works with.
+// A main camera with the follower and a helicopter hovering where it spawned.
 class FollowPlayerTest : public EngineTest {
 protected:
     FollowPlayerTest() {
-        engine.AddModule(std::make_unique<PhysicsWorld>(PhysicsSettings{}));
-        engine.AddModule(std::make_unique<TweenModule>());
         Random::Shared().Seed(5);
         GameObject& cameraObject = GameObject::Create("Main Camera");
         cameraObject.SetTag(Camera::MAIN_CAMERA_TAG);

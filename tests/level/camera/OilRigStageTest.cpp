@@ -1,4 +1,3 @@
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,19 +8,14 @@
 #include "level/Platform.h"
 #include "level/PlayerSpawn.h"
 #include "level/SpawnerSelection.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
-#include "platform/files/ContentFolder.h"
-#include "platform/files/FileSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/tween/TweenModule.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "support/EngineTest.h"
@@ -36,21 +30,14 @@ constexpr float CEILING = 10.f;
 constexpr float CLEARANCE = 1.5f;
 constexpr float WATER_LINE = 3.f;
 
-// The shipped oil-rig stage, with the game's layer names, physics and tweens.
+// The shipped oil-rig stage.
 class OilRigStageTest : public EngineTest {
 protected:
     OilRigStageTest() {
-        auto names = FileSystem::ReadAll(ContentFolder::Resolve("settings/layers.json"));
-        EXPECT_TRUE(names && Layers::LoadNames(*names, "settings/layers.json").empty());
-        engine.AddModule(std::make_unique<PhysicsWorld>());
-        engine.AddModule(std::make_unique<TweenModule>());
         GlobalPlayerState::ResetProgress();
         LevelConfig::levelData.clear();
     }
-    ~OilRigStageTest() override {
-        LevelConfig::levelNumber = 1;
-        Layers::ResetToDefaults();
-    }
+    ~OilRigStageTest() override { LevelConfig::levelNumber = 1; }
 
     LevelConfig& LoadStage(int stage, int seed) {
         LevelConfig::levelNumber = stage;

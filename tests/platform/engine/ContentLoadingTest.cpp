@@ -9,7 +9,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/files/ContentFolder.h"
-#include "platform/files/FileSystem.h"
 #include "support/ContentSandbox.h"
 #include "support/EngineTest.h"
 
@@ -222,6 +221,7 @@ TEST_F(ContentLoadingTest, AFolderLoadsInNameOrder) {
 TEST_F(ContentLoadingTest, ATemplateContainingItselfIsAnErrorNotACrash) {
     content.Write("templates/Loop.json", R"({"children": [{"template": "Loop"}]})");
     ContentReport report = Templates::Validate(*Templates::Load("Loop"));
+    EXPECT_EQ(Templates::Instantiate(*Templates::Load("Props/Anvil"))->Name(), "Anvil");  // unnamed root
     ASSERT_FALSE(report.Ok());
     EXPECT_NE(report.Errors()[0].reason.find("nested"), std::string::npos);
 }
@@ -230,12 +230,7 @@ TEST_F(ContentLoadingTest, ATemplateContainingItselfIsAnErrorNotACrash) {
 TEST(ShippedContentTest, EverySceneAndTemplateIsValid) {
     ContentFolder::SetPath(ROTAVO_SOURCE_CONTENT_DIR);
     Templates::ClearCache();
-    // The program names the layers from the content before it loads a scene; so does this check.
-    auto layerNames = FileSystem::ReadAll(ContentFolder::Resolve("settings/layers.json"));
-    ASSERT_TRUE(layerNames);
-    ASSERT_EQ(Layers::LoadNames(*layerNames, "content/settings/layers.json"), "");
     ContentReport report = ValidateAllContent();
-    Layers::ResetToDefaults();
     for (const auto& error : report.Errors()) ADD_FAILURE() << error.Message();
 }
 

@@ -189,5 +189,42 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoadsAndOthersAreUnloaded) {
     EXPECT_NE(SceneManager::Find("Keeper"), nullptr);
 }
 
+// Looks for the last object of the scene while waking up.
+class EarlyFinder : public Component {
+public:
+    bool found = false;
+    void Awake() override { found = SceneManager::FindObjectOfType<Recorder>() != nullptr; }
+};
+
+TEST_F(LifecycleTest, AwakeOfASceneSeesEveryActiveObjectOfIt) {
+    ComponentRegistry::Register<EarlyFinder>("TestEarlyFinder");
+    ContentSandbox content;
+    content.Write("scenes/finder.json", R"({"objects": [
+        {"name": "First", "components": [{"type": "TestEarlyFinder"}]},
+        {"name": "Last", "components": [{"type": "TestRecorder"}]}]})");
+    ASSERT_TRUE(SceneManager::LoadNow("finder"));
+    EXPECT_TRUE(SceneManager::FindObjectOfType<EarlyFinder>()->found);
+}
+
+// Loads another scene from inside its own Update, as a menu button would.
+class SceneSwitcher : public Component {
+public:
+    void Update() override { SceneManager::LoadNow("second"); }
+};
+
+TEST_F(LifecycleTest, ASceneLoadedFromInsideAFrameWaitsForTheNextOne) {
+    ContentSandbox content;
+    content.Write("scenes/first.json", R"({"objects": []})");
+    content.Write("scenes/second.json", R"({"objects": [{"name": "Other"}]})");
+    ASSERT_TRUE(SceneManager::LoadNow("first"));
+    Ref<SceneSwitcher> switcher = &GameObject::Create("Switcher").AddComponent<SceneSwitcher>();
+    Step();  // its first Update asks for the load
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "first");
+    EXPECT_TRUE(switcher);
+    Step();
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "second");
+    EXPECT_FALSE(switcher);
+}
+
 }  // namespace
 }  // namespace rotavo::test

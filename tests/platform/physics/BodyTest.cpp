@@ -274,7 +274,10 @@ TEST_F(BodyTest, ChildCollidersJoinTheParentBodyAndGoBackWhenTheirOwnBodyGoes) {
     EXPECT_NEAR(collider.Bounds().center.x, person.transform().Position().x, 0.02f);
 }
 
-class NoWorldTest : public EngineTest {};
+class NoWorldTest : public EngineTest {
+protected:
+    NoWorldTest() : EngineTest(Modules::NONE) {}
+};
 
 TEST_F(NoWorldTest, PhysicsComponentsDoNothingWithoutAWorld) {
     GameObject& object = GameObject::Create(scene(), "Alone");

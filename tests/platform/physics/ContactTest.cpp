@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsTest.h"
+#include "support/ContentSandbox.h"
 
 namespace rotavo::test {
 namespace {
@@ -180,6 +182,28 @@ TEST_F(ContactTest, CallbacksMayCreateAndMoveBodies) {
     GameObject* spawned = scene().Find("Spawned");
     ASSERT_NE(spawned, nullptr);
     EXPECT_LT(spawned->transform().Position().y, 4.f);
+}
+
+// Replaces the whole scene at once from inside a callback.
+class SceneSwitcher : public Component {
+public:
+    void OnCollisionEnter2D(const Collision2D& /*collision*/) override {
+        SceneManager::LoadNow("next");
+    }
+};
+
+TEST_F(ContactTest, ACallbackMayReplaceTheSceneAtOnce) {
+    ContentSandbox content;
+    content.Write("scenes/next.json", R"({"objects": [{"name": "Fresh"}]})");
+    GameObject& ground = Ground().gameObject();
+    ground.AddComponent<SceneSwitcher>();
+    ground.AddComponent<ContactLog>();  // after the switch: must not be called on a freed object
+    Crate("Crate", {0.f, 2.f}).gameObject().AddComponent<ContactLog>();
+    Crate("Other", {3.f, 2.f});
+    StepSeconds(1.0);
+    EXPECT_NE(SceneManager::Find("Fresh"), nullptr);
+    EXPECT_EQ(SceneManager::Find("Crate"), nullptr);
+    EXPECT_EQ(world->BodyCount(), 0);
 }
 
 class LayerTest : public PhysicsTest {

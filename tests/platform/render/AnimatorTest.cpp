@@ -119,7 +119,8 @@ TEST_F(AnimatorTest, UnknownParametersAndStatesAreToldOnce) {
     animator.SetTrigger("jump");
     animator.SetFloat("fly", 1.f);  // a trigger, not a float
     animator.Play("Swim");
-    EXPECT_EQ(log.Count("no trigger parameter \"jump\" in content/animations/Seagull.json"), 1) << log.Text();
+    EXPECT_EQ(log.Count("no trigger parameter \"jump\" in content/animations/Seagull.json"), 1)
+        << log.Text();
     EXPECT_EQ(log.Count("no float parameter \"fly\""), 1) << log.Text();
     EXPECT_EQ(log.Count("no state \"Swim\""), 1) << log.Text();
     EXPECT_EQ(animator.CurrentState(), "Sleep");
@@ -137,13 +138,16 @@ class BrokenControllerTest : public ::testing::TestWithParam<BrokenController> {
 TEST_P(BrokenControllerTest, NamesTheFileThePathAndTheReason) {
     const BrokenController& c = GetParam();
     ContentSandbox content;
-    content.Write("sprites/Gull/Fly.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)");
+    content.Write("sprites/Gull/Fly.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)");
     content.Write("animations/Birds/Broken.json", c.document);
     ContentReport report = AnimatorController::ValidateAll();
-    ASSERT_EQ(report.Errors().size(), 1u) << c.what << ": " << (report.Ok() ? "" : report.Errors()[0].Message());
+    ASSERT_EQ(report.Errors().size(), 1u)
+        << c.what << ": " << (report.Ok() ? "" : report.Errors()[0].Message());
     EXPECT_EQ(report.Errors()[0].file, "content/animations/Birds/Broken.json");
     EXPECT_EQ(report.Errors()[0].jsonPath, c.jsonPath) << c.what;
-    EXPECT_NE(report.Errors()[0].reason.find(c.reason), std::string::npos) << c.what << ": " << report.Errors()[0].reason;
+    EXPECT_NE(report.Errors()[0].reason.find(c.reason), std::string::npos)
+        << c.what << ": " << report.Errors()[0].reason;
     LogCapture log;
     EXPECT_EQ(AnimatorController::Load("Birds/Broken"), nullptr);
     EXPECT_EQ(log.Count("content/animations/Birds/Broken.json"), 1) << log.Text();
@@ -154,36 +158,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenController{"syntax", R"({"states": [}")", "", "not valid JSON"},
         BrokenController{"no states", R"({"states": []})", "/states", "at least one state"},
-        BrokenController{"unknown key", R"({"states": [{"name": "A", "lenght": 1}]})", "/states/0/lenght",
-                         "unknown key"},
-        BrokenController{"twin states", R"({"states": [{"name": "A"}, {"name": "A"}]})", "/states/1/name",
-                         "declared twice"},
-        BrokenController{"transition to nowhere",
-                         R"({"states": [{"name": "A", "transitions": [{"to": "B", "exitTime": 1}]}]})",
-                         "/states/0/transitions/0/to", "the name of a state"},
-        BrokenController{"undeclared parameter",
-                         R"({"states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"parameter": "go"}]}]}]})",
-                         "/states/0/transitions/0/conditions/0/parameter", "declared parameter"},
+        BrokenController{"unknown key", R"({"states": [{"name": "A", "lenght": 1}]})",
+                         "/states/0/lenght", "unknown key"},
+        BrokenController{"twin states", R"({"states": [{"name": "A"}, {"name": "A"}]})",
+                         "/states/1/name", "declared twice"},
+        BrokenController{
+            "transition to nowhere",
+            R"({"states": [{"name": "A", "transitions": [{"to": "B", "exitTime": 1}]}]})",
+            "/states/0/transitions/0/to", "the name of a state"},
+        BrokenController{
+            "undeclared parameter",
+            R"({"states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"parameter": "go"}]}]}]})",
+            "/states/0/transitions/0/conditions/0/parameter", "declared parameter"},
         BrokenController{"bool without equals",
                          R"({"parameters": [{"name": "Dead", "type": "bool"}],
                              "states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"parameter": "Dead"}]}]}]})",
                          "/states/0/transitions/0/conditions/0/equals", "\"equals\""},
-        BrokenController{"parameter type", R"({"parameters": [{"name": "x", "type": "int"}], "states": [{"name": "A"}]})",
-                         "/parameters/0/type", "\"float\", \"bool\" or \"trigger\""},
-        BrokenController{"missing sprite",
-                         R"({"states": [{"name": "A", "clip": {"sprites": [{"path": "", "frames": [{"time": 0, "sprite": "Gull/Swim"}]}]}}]})",
-                         "/states/0/clip/sprites/0/frames/0/sprite", "no sprite \"Gull/Swim\""},
-        BrokenController{"keys out of order",
-                         R"({"states": [{"name": "A", "clip": {"curves": [{"property": "rotation", "keys": [[1, 0], [0, 5]]}]}}]})",
-                         "/states/0/clip/curves/0/keys/1", "order of their times"},
-        BrokenController{"unknown property",
-                         R"({"states": [{"name": "A", "clip": {"curves": [{"property": "alpha", "keys": [[0, 1]]}]}}]})",
-                         "/states/0/clip/curves/0/property", "\"position.x\""},
+        BrokenController{
+            "parameter type",
+            R"({"parameters": [{"name": "x", "type": "int"}], "states": [{"name": "A"}]})",
+            "/parameters/0/type", "\"float\", \"bool\" or \"trigger\""},
+        BrokenController{
+            "missing sprite",
+            R"({"states": [{"name": "A", "clip": {"sprites": [{"path": "", "frames": [{"time": 0, "sprite": "Gull/Swim"}]}]}}]})",
+            "/states/0/clip/sprites/0/frames/0/sprite", "no sprite \"Gull/Swim\""},
+        BrokenController{
+            "keys out of order",
+            R"({"states": [{"name": "A", "clip": {"curves": [{"property": "rotation", "keys": [[1, 0], [0, 5]]}]}}]})",
+            "/states/0/clip/curves/0/keys/1", "order of their times"},
+        BrokenController{
+            "unknown property",
+            R"({"states": [{"name": "A", "clip": {"curves": [{"property": "alpha", "keys": [[0, 1]]}]}}]})",
+            "/states/0/clip/curves/0/property", "\"position.x\""},
         BrokenController{"transition that never waits",
-                         R"({"states": [{"name": "A", "transitions": [{"to": "A"}]}]})", "/states/0/transitions/0",
-                         "conditions or an exit time"},
-        BrokenController{"default state", R"({"defaultState": "Z", "states": [{"name": "A"}]})", "/defaultState",
-                         "the name of a state"}));
+                         R"({"states": [{"name": "A", "transitions": [{"to": "A"}]}]})",
+                         "/states/0/transitions/0", "conditions or an exit time"},
+        BrokenController{"default state", R"({"defaultState": "Z", "states": [{"name": "A"}]})",
+                         "/defaultState", "the name of a state"}));
 
 }  // namespace
 }  // namespace rotavo::test

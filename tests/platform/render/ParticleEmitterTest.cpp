@@ -143,7 +143,7 @@ TEST_F(ParticleDrawingTest, ParticlesAreDrawnWithTheirColourOverTheirLife) {
     e.colorAtDeath = {0.f, 0.f, 0.f, 1.f};
     e.Emit(1);
     Image young = Frame();
-    EXPECT_GT(young.PixelAt(640, 360).r, 0.9f);  // the dot's centre
+    EXPECT_GT(young.PixelAt(640, 360).r, 0.9f);        // the dot's centre
     EXPECT_LT(young.PixelAt(640 + 80, 360).r, 0.05f);  // outside its 72-pixel radius
     StepSeconds(0.5);
     EXPECT_NEAR(Frame().PixelAt(640, 360).r, 0.5f, 0.06f);

@@ -3,6 +3,7 @@
 #include "platform/engine/Logger.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteSheet.h"
 
 namespace rotavo::test {
 namespace {
@@ -194,6 +195,24 @@ TEST(SpriteLibraryTest, FoldersListSheetsAndSvgWinsOverPng) {
     EXPECT_TRUE(SpriteLibrary::Exists("Characters/Fireman/Leg"));
     EXPECT_FALSE(SpriteLibrary::Exists("../sprites/Characters/Fireman/Leg"));
     EXPECT_FALSE(SpriteLibrary::Exists("Characters/Fireman/notes"));
+}
+
+TEST(SpriteSheetTest, ReSkinningSwapsSpritesBySheetAndShortName) {
+    ContentSandbox content;
+    const char* svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"/>";
+    for (const char* file : {"Default/Head", "Default/Arm", "Fireman/Head"})
+        content.Write(std::string("sprites/Characters/") + file + ".svg", svg);
+    SpriteSheet fireman("Characters/Fireman");
+    ASSERT_FALSE(fireman.Empty());
+    auto head = SpriteLibrary::Get("Characters/Default/Head");
+    auto arm = SpriteLibrary::Get("Characters/Default/Arm");
+    ASSERT_TRUE(head && arm);
+    ASSERT_NE(fireman.CounterpartOf(*head), nullptr);
+    EXPECT_EQ(fireman.CounterpartOf(*head)->Name(), "Characters/Fireman/Head");
+    EXPECT_EQ(fireman.CounterpartOf(*arm), nullptr);  // keeps its own arm
+    LogCapture log;
+    EXPECT_TRUE(SpriteSheet("Characters/Nobody").Empty());
+    EXPECT_EQ(log.Count("Sprite folder \"Characters/Nobody\""), 1) << log.Text();
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ using namespace platform;
 
 class TweenTest : public EngineTest {
 protected:
-    TweenTest() { engine.AddModule(std::make_unique<TweenModule>()); }
+    TweenTest() {
+        if (!engine.GetModule<TweenModule>()) engine.AddModule(std::make_unique<TweenModule>());
+    }
 
     GameObject& object = GameObject::Create("Tweened");
     Transform& transform = object.transform();
@@ -52,6 +54,25 @@ TEST_F(TweenTest, ScaledTweensFreezeAtTimeScaleZeroUnscaledOnesRunOn) {
     EXPECT_FLOAT_EQ(scaled, 0.f);
     EXPECT_NEAR(unscaled, 0.5f, 1e-3f);
     Time::SetTimeScale(1.f);
+}
+
+TEST_F(TweenTest, ColoursAndFloatsTweenThroughGettersAndSetters) {
+    // The tractor beam's pulse: to the pull colour in 0.4 s and back, endlessly.
+    Color tint{0.25f, 0.25f, 0.25f, 0.25f};
+    const Color pull{1.f, 0.5f, 0.f, 1.f};
+    Tweens::To([&] { return tint; }, [&](Color c) { tint = c; }, pull, 0.4f)
+        .SetEase(Ease::InBounce)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetTarget(object);
+    float pitch = 1.f;
+    Tweens::To([&] { return pitch; }, [&](float p) { pitch = p; }, 1.2f, 0.5f);
+    StepSeconds(0.4);
+    EXPECT_NEAR(tint.g, pull.g, 1e-3f);
+    StepSeconds(0.1);
+    EXPECT_FLOAT_EQ(pitch, 1.2f);
+    StepSeconds(0.3);
+    EXPECT_NEAR(tint.r, 0.25f, 1e-3f);
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
 }
 
 TEST_F(TweenTest, StartValueIsReadWhenTheDelayHasPassed) {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace rotavo::platform {
+
+// Where a sprite's picture is: a texture and the part of it that holds the picture (0..1 from
+// the texture's top-left corner).
+struct SpriteImage {
+    SDL_Texture* texture = nullptr;
+    Vector2 uvMin{0.f, 0.f};
+    Vector2 uvMax{1.f, 1.f};
+
+    explicit operator bool() const { return texture != nullptr; }
+    // A coordinate over the picture (0..1) to one over the texture.
+    Vector2 Map(Vector2 uv) const {
+        return {uvMin.x + uv.x * (uvMax.x - uvMin.x), uvMin.y + uv.y * (uvMax.y - uvMin.y)};
+    }
+};
+
+// Small sprite pictures packed into a few large textures, so a stage full of different sprites
+// draws in a few batches instead of one draw call per sprite. Each picture gets a one-pixel
+// border copied from its edge, so filtering at its edge never reaches a neighbour.
+class SpriteAtlas {
+public:
+    static constexpr int PAGE_SIZE = 2048;
+    // Pictures larger than this on either side get a texture of their own.
+    static constexpr int LARGEST = 512;
+
+    explicit SpriteAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+    SpriteAtlas(const SpriteAtlas&) = delete;
+    SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+
+    // Copies an RGBA picture in; empty when it does not fit (too large) or the page cannot be
+    // made.
+    SpriteImage Add(SDL_Surface* rgba);
+
+private:
+    struct Shelf {
+        int y, height, x;
+    };
+    struct Page {
+        SDL_Texture* texture;
+        std::vector<Shelf> shelves;
+        int top;
+    };
+    bool Place(Page& page, int width, int height, int& x, int& y);
+    Page* NewPage();
+
+    SDL_Renderer* renderer_;
+    std::vector<Page> pages_;
+};
+
+}  // namespace rotavo::platform

@@ -1,0 +1,134 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace rotavo::platform::ui {
+
+namespace {
+
+// Enabled canvases in the order they were enabled; ties of sorting order keep it.
+std::vector<Canvas*>& enabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+Vector2 ScreenSize() {
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
+}  // namespace
+
+void Canvas::Reflect(Fields& fields) {
+    fields.Field("referenceResolution", referenceResolution);
+    fields.Field("screenMatchMode", screenMatchMode);
+    fields.Field("matchWidthOrHeight", matchWidthOrHeight);
+    fields.Field("sortingOrder", sortingOrder);
+}
+
+void Canvas::Awake() {
+    RectTransform::Of(gameObject());
+    Refresh();
+}
+
+void Canvas::OnEnable() {
+    enabledCanvases().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(enabledCanvases(), this);
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (const Transform* t = transform().Parent(); t; t = t->Parent())
+        if (t->gameObject().GetComponent<Canvas>()) return false;
+    return true;
+}
+
+float Canvas::ScaleFactor() const {
+    Vector2 screen = ScreenSize();
+    if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f) return 1.f;
+    float byWidth = screen.x / referenceResolution.x;
+    float byHeight = screen.y / referenceResolution.y;
+    switch (screenMatchMode) {
+        case ScreenMatchMode::Expand:
+            return std::min(byWidth, byHeight);
+        case ScreenMatchMode::Shrink:
+            return std::max(byWidth, byHeight);
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
+    }
+    // Averaged in log space, so a match of 0.5 treats doubling and halving alike.
+    float match = Mathf::Clamp01(matchWidthOrHeight);
+    return std::exp2(Mathf::LerpUnclamped(std::log2(byWidth), std::log2(byHeight), match));
+}
+
+Vector2 Canvas::Size() const {
+    return ScreenSize() / ScaleFactor();
+}
+
+Affine2D Canvas::CanvasToScreen() const {
+    float scale = ScaleFactor();
+    return Affine2D::TRS(ScreenSize() * 0.5f, 0.f, {scale, scale});
+}
+
+std::vector<Canvas*> Canvas::InDrawOrder() {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : enabledCanvases())
+        if (canvas->IsRootCanvas()) roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return roots;
+}
+
+Graphic* Canvas::Raycast(Vector2 screenPoint) {
+    std::vector<Canvas*> canvases = InDrawOrder();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        std::vector<Graphic*> graphics = (*canvas)->Graphics();
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+            if ((*g)->Raycast(screenPoint)) return *g;
+    }
+    return nullptr;
+}
+
+std::vector<Graphic*> Canvas::Graphics() const {
+    std::vector<Graphic*> graphics;
+    gameObject().VisitHierarchy(Inactive::Exclude, [&](const GameObject& object) {
+        if (object.IsBeingDestroyed()) return true;
+        for (Graphic* graphic : object.GetComponents<Graphic>())
+            if (graphic->IsActiveAndEnabled()) graphics.push_back(graphic);
+        return true;
+    });
+    return graphics;
+}
+
+void Canvas::Refresh() {
+    if (IsRootCanvas()) {
+        float scale = ScaleFactor();
+        Vector2 center = ScreenSize() * 0.5f;
+        Transform& t = transform();
+        if (!t.Parent()) {
+            float z = t.LocalPosition().z;
+            if (t.LocalPosition() != Vector3{center.x, center.y, z})
+                t.SetLocalPosition({center.x, center.y, z});
+            if (t.LocalScale() != Vector3{scale, scale, 1.f}) t.SetLocalScale({scale, scale, 1.f});
+            if (t.LocalRotation() != 0.f) t.SetLocalRotation(0.f);
+        }
+    }
+    gameObject().VisitHierarchy(Inactive::Exclude, [](const GameObject& object) {
+        if (auto* rect = object.GetComponent<RectTransform>()) rect->ApplyLayout();
+        return true;
+    });
+}
+
+void Canvas::Draw() {
+    for (Graphic* graphic : Graphics()) graphic->Draw();
+}
+
+}  // namespace rotavo::platform::ui
