@@ -2,6 +2,7 @@
 
 #include "app/sample/SampleBlinker.h"
 #include "app/sample/SampleSpinner.h"
+#include "helicopter/HelicopterComponents.h"
 #include "level/CameraComponents.h"
 #include "level/LevelComponents.h"
 #include "platform/audio/AudioComponents.h"
@@ -21,6 +22,7 @@ void RegisterComponents() {
     platform::RegisterUiComponents();
     RegisterLevelComponents();
     RegisterCameraComponents();
+    RegisterHelicopterComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }

@@ -14,6 +14,9 @@ public:
     const std::string& Id() const { return id; }
     const std::string& Name() const { return _name; }
 
+    // Engine upgrade level, 0 to 5: each level strengthens the flight force of the model.
+    int Power = 0;
+
 protected:
     Rotavo(std::string modelId, std::string displayName);
 

@@ -1,0 +1,102 @@
+#include "helicopter/SimpleRotavoControls.h"
+
+#include "helicopter/PlayerLogic.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "progress/GlobalPlayerState.h"
+#include "progress/Rotavo.h"
+#include "progress/RotavoModel.h"
+#include "services/PlatformUtil.h"
+
+namespace rotavo {
+
+using namespace platform;
+
+void SimpleRotavoControls::Reflect(Fields& fields) {
+    fields.Field("enginerPowerRatio", enginerPowerRatio);
+    fields.Field("baseEnginePower", baseEnginePower);
+    fields.Field("actionZone", actionZone);
+}
+
+void SimpleRotavoControls::OnStart() {
+    playerLogic = gameObject().GetComponentInParent<PlayerLogic>();
+    if (PlayerLogic* helicopter = playerLogic.Get(); helicopter && helicopter->RigidBody())
+        helicopter->RigidBody()->SetGravityScale(1.f);
+    float mass = HelicopterMass();
+    Vector2 gravity = Physics2D::Gravity();
+    hoverForce = -gravity * mass;
+    moveForceMagnitude =
+        mass * gravity.Length() * BASE_STEERING_RATIO +
+        enginerPowerRatio * mass * static_cast<float>(baseEnginePower + EngineUpgradeLevel());
+}
+
+int SimpleRotavoControls::EngineUpgradeLevel() const {
+    const PlayerLogic* helicopter = playerLogic.Get();
+    if (!helicopter) return 0;
+    const auto* model = helicopter->transform().Root().gameObject().GetComponent<RotavoModel>();
+    const Rotavo& selected = GlobalPlayerState::Instance().SelectedRotavo();
+    return model && model->rotavoId == selected.Id() ? selected.Power : 0;
+}
+
+bool SimpleRotavoControls::ReadAxes() {
+    if (!PlatformUtil::IsControllerPlatform()) return false;
+    h = Input::GetAxis("Horizontal");
+    v = Input::GetAxis("Vertical");
+    moveDirection = {h, v};
+    // A diagonal on the keys flies no faster than a straight line.
+    if (moveDirection.SqrLength() > 1.f) moveDirection = moveDirection.Normalized();
+    return PlatformUtil::IsDesktopPlatform() && (h != 0.f || v != 0.f);
+}
+
+bool SimpleRotavoControls::ReadControls() {
+    if (Input::GetKeyDown(KeyCode::SPACE) || Input::GetGamepadButtonDown(GamepadButton::A))
+        isActionActive = !isActionActive;
+    PlayerLogic* helicopter = playerLogic.Get();
+    Camera* camera = Camera::Main();
+    if (!helicopter || !camera) return false;
+
+    bool pointerHeld = Input::GetMouseButton(0);
+    int touches = Input::TouchCount();
+    if (!pointerHeld && touches == 0) return ReadAxes();
+
+    Vector3 position = helicopter->transform().Position();
+    Vector2 screen = pointerHeld ? Input::MousePosition() : Input::GetTouch(0).position;
+    Vector3 world = camera->ScreenToWorldPoint(screen);
+    Vector2 screenFraction = camera->ScreenToViewportPoint(screen).XY();
+    Vector2 helicopterFraction = camera->WorldToViewportPoint(position).XY();
+
+    if (Vector2::Distance(helicopterFraction, screenFraction) < actionZone) {
+        bool tapped = Input::GetMouseButtonDown(0) ||
+                      (touches > 0 && Input::GetTouch(0).phase == TouchPhase::BEGAN);
+        if (tapped) isActionActive = !isActionActive;
+        return false;  // a finger on the helicopter does not steer
+    }
+
+    Vector2 target = world.XY();
+    if (Input::GetMouseButton(1) || touches == 2) {
+        float up = screenFraction.y > 0.5f ? 1.f : -1.f;
+        target = position.XY() + Vector2(0.f, up);
+    }
+    moveDirection = (target - position.XY()).Normalized();
+    return true;
+}
+
+void SimpleRotavoControls::MovePlayer() {
+    PlayerLogic* helicopter = playerLogic.Get();
+    Rigidbody2D* body = helicopter ? helicopter->RigidBody() : nullptr;
+    if (!body) return;
+    switch (helicopter->state) {
+        case PlayerLogic::PlayerState::MOVING:
+            body->AddForce(hoverForce + moveDirection * moveForceMagnitude);
+            break;
+        case PlayerLogic::PlayerState::STALLING:
+            break;  // no lift: the helicopter falls
+        default:
+            body->AddForce(hoverForce);
+            break;
+    }
+}
+
+}  // namespace rotavo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "helicopter/ControlScheme.h"
+#include "platform/engine/Math.h"
+
+namespace rotavo {
+
+// The default scheme: hold the pointer (a finger) where the helicopter should fly, or steer with
+// the "Horizontal" and "Vertical" axes on a desktop. A tap on the helicopter, Space or a
+// controller's A toggles the tool switch. Hover force cancels the weight of the whole helicopter;
+// steering adds a force whose strength grows with the engine power.
+class SimpleRotavoControls : public ControlScheme {
+public:
+    // Share of the weight that steering always adds, whatever the engine.
+    static constexpr float BASE_STEERING_RATIO = 0.75f;
+
+    float enginerPowerRatio = 1.f;
+    int baseEnginePower = 0;
+    // Radius, in screen fractions, of the tap zone around the helicopter.
+    float actionZone = 0.1f;
+    platform::Vector2 hoverForce;
+    float moveForceMagnitude = 0.f;
+    platform::Vector2 moveDirection;
+    float h = 0.f;
+    float v = 0.f;
+    // The tool switch (the winch reads it).
+    bool isActionActive = false;
+
+    void Reflect(platform::Fields& fields) override;
+    bool ReadControls() override;
+    void MovePlayer() override;
+    void OnStart() override;
+
+    // The selected model's engine level when this helicopter shows it, else 0.
+    int EngineUpgradeLevel() const;
+
+private:
+    // The axes, on platforms played with a controller; true when they steer.
+    bool ReadAxes();
+};
+
+}  // namespace rotavo

@@ -1,0 +1,61 @@
+#include "helicopter/HelicopterTest.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "progress/GlobalPlayerState.h"
+
+namespace rotavo::test {
+
+using namespace platform;
+
+HelicopterTest::HelicopterTest() {
+    GlobalPlayerState::ResetProgress();
+    ScriptedInput::ReleaseAll();
+    GameObject& eye = GameObject::Create(scene(), "Main Camera");
+    eye.SetTag(Camera::MAIN_CAMERA_TAG);
+    eye.transform().SetPosition({0.f, 0.f, -10.f});
+    camera = &eye.AddComponent<Camera>();
+}
+
+HelicopterTest::~HelicopterTest() {
+    ScriptedInput::ReleaseAll();
+}
+
+GameObject& HelicopterTest::HelicopterObject(Vector2 position, RigidbodyType2D type, float mass) {
+    GameObject& root = GameObject::Create(scene(), "Helicopter");
+    root.SetTag("Player");
+    root.transform().SetPosition(position);
+    GameObject& body = GameObject::Create(scene(), "Body", &root.transform());
+    body.transform().SetLocalScale({0.8f, 0.8f, 1.f});
+    body.AddComponent<SpriteRenderer>();
+    Rigidbody2D& rigidbody = root.AddComponent<Rigidbody2D>();
+    rigidbody.SetBodyType(type);
+    rigidbody.SetMass(mass);
+    root.AddComponent<BoxCollider2D>();
+    AudioSource& engineSound = root.AddComponent<AudioSource>();
+    engineSound.clip.SetName("HelicopterEngine");
+    engineSound.loop = true;
+    engineSound.playOnAwake = false;
+    return root;
+}
+
+GameObject& HelicopterTest::Marker(const char* tag, float x, float y) {
+    GameObject& marker = GameObject::Create(scene(), tag);
+    marker.SetTag(tag);
+    marker.transform().SetPosition({x, y});
+    return marker;
+}
+
+void HelicopterTest::Press(KeyCode key) {
+    ScriptedInput::PressKey(key);
+    Step();
+}
+
+void HelicopterTest::Release(KeyCode key) {
+    ScriptedInput::ReleaseKey(key);
+    Step();
+}
+
+}  // namespace rotavo::test
