@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/tween/Tweens.h"
+#include "progress/Constants.h"
 
 namespace rotavo {
 
@@ -85,12 +86,10 @@ void FollowPlayer::InitCamera() {
 }
 
 void FollowPlayer::Update() {
+    if (!player) FindPlayer();
     // Polled per frame rather than per physics step: a frame without a step would miss the click.
-    // Keyboard and controller players skip by starting to fly, or the follow would fight the
-    // drive.
     if (!cameraDriveActive || skipped || !PlayerAlive()) return;
-    bool flying = player->state != PlayerLogic::PlayerState::SPAWNED;
-    if (Input::TouchCount() == 0 && !Input::GetMouseButtonDown(0) && !flying) return;
+    if (!SkipPressed()) return;
     skipped = true;
     sequence.Kill();
     Ref<FollowPlayer> self(this);
@@ -98,6 +97,19 @@ void FollowPlayer::Update() {
         .OnComplete([self] {
             if (FollowPlayer* camera = self.Get()) camera->Complete();
         });
+}
+
+bool FollowPlayer::SkipPressed() {
+    if (Input::TouchCount() > 0 || Input::GetMouseButtonDown(0)) return true;
+    // Keyboard and controller players skip with the button that confirms, or by steering.
+    return Input::GetButtonDown("Submit") || Input::GetAxis("Horizontal") != 0.f ||
+           Input::GetAxis("Vertical") != 0.f;
+}
+
+void FollowPlayer::FindPlayer() {
+    // The helicopter hands itself over when it starts; until it has, the tagged one is taken.
+    if (GameObject* helicopter = SceneManager::FindWithTag(Constants::TAG_PLAYER))
+        if (auto* logic = helicopter->GetComponent<PlayerLogic>()) UpdatePlayer(logic);
 }
 
 void FollowPlayer::FixedUpdate() {
@@ -124,8 +136,7 @@ void FollowPlayer::OnContinue(PlayerLogic* newPlayer) {
 
 void FollowPlayer::UpdatePlayer(PlayerLogic* rotavo) {
     player = rotavo;
-    // The helicopter's main body sits on its root object.
-    playerRb = rotavo ? rotavo->GetComponent<Rigidbody2D>() : nullptr;
+    playerRb = rotavo ? rotavo->RigidBody() : nullptr;
 }
 
 void FollowPlayer::DoScreenShake(float intensity) {
@@ -153,7 +164,7 @@ void FollowPlayer::Complete() {
 
 bool FollowPlayer::PlayerAlive() const {
     const PlayerLogic* followed = player.Get();
-    return followed && followed->state != PlayerLogic::PlayerState::DEAD;
+    return followed && !followed->IsDead();
 }
 
 Vector3 FollowPlayer::AbovePoint(Vector3 point) const {

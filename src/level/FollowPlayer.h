@@ -55,6 +55,8 @@ public:
     platform::Vector3 FollowTarget() const;
 
 private:
+    static bool SkipPressed();
+    void FindPlayer();
     bool PlayerAlive() const;
     platform::Vector3 AbovePoint(platform::Vector3 point) const;
     platform::Sequence StopShakeAfter(float duration);

@@ -20,7 +20,7 @@ void FollowPlayerX::Awake() {
 void FollowPlayerX::Update() {
     if (!player) FindPlayer();
     PlayerLogic* followed = player.Get();
-    if (!followed || followed->state == PlayerLogic::PlayerState::DEAD) return;
+    if (!followed || followed->IsDead()) return;
     Vector3 at = followed->transform().Position();
     transform().SetPosition({at.x + offset.x, cameraPositionY, at.z + offset.z});
 }

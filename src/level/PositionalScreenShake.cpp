@@ -18,7 +18,7 @@ namespace {
 constexpr float FRAME_RATE = 60.f;
 
 bool Alive(const PlayerLogic* logic) {
-    return logic && logic->state != PlayerLogic::PlayerState::DEAD;
+    return logic && !logic->IsDead();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Random.h"
+#include "platform/input/KeyCode.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
@@ -123,7 +124,7 @@ TEST_F(FollowPlayerTest, WithoutASpawnPointTheDriveEndsAtOnceWithAWarning) {
     EXPECT_EQ(log.Count("the camera skips its intro drive"), 1);
 }
 
-enum class Skip { CLICK, TOUCH, TAKE_OFF };
+enum class Skip { CLICK, TOUCH, SUBMIT, STEER };
 
 class DriveSkipTest : public FollowPlayerTest, public ::testing::WithParamInterface<Skip> {};
 
@@ -139,13 +140,16 @@ TEST_P(DriveSkipTest, BringsTheCameraToTheHelicopterInHalfASecond) {
         case Skip::TOUCH:
             ScriptedInput::BeginTouch(1, {200.f, 200.f});
             break;
-        case Skip::TAKE_OFF:  // a keyboard or controller pilot skips by flying off
-            helicopter->state = PlayerLogic::PlayerState::MOVING;
+        case Skip::SUBMIT:
+            ScriptedInput::PressKey(KeyCode::RETURN);
+            break;
+        case Skip::STEER:
+            ScriptedInput::SetAxis("Horizontal", -1.f);
             break;
     }
     Step();
     ScriptedInput::ReleaseAll();
-    helicopter->state = PlayerLogic::PlayerState::SPAWNED;
+    ScriptedInput::ClearAxis("Horizontal");
     StepSeconds(0.45);
     EXPECT_TRUE(camera->CameraDriveActive());
     StepSeconds(0.1);
@@ -157,7 +161,7 @@ TEST_P(DriveSkipTest, BringsTheCameraToTheHelicopterInHalfASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, DriveSkipTest,
-                         ::testing::Values(Skip::CLICK, Skip::TOUCH, Skip::TAKE_OFF));
+                         ::testing::Values(Skip::CLICK, Skip::TOUCH, Skip::SUBMIT, Skip::STEER));
 
 TEST_F(FollowPlayerTest, NothingSkipsTheDriveOfADeadOrMissingHelicopter) {
     ThreeMarkerStage();
