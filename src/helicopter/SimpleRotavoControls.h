@@ -31,10 +31,9 @@ public:
     void MovePlayer() override;
     void OnStart() override;
 
+private:
     // The selected model's engine level when this helicopter shows it, else 0.
     int EngineUpgradeLevel() const;
-
-private:
     // The axes, on platforms played with a controller; true when they steer.
     bool ReadAxes();
 };

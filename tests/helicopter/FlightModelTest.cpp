@@ -6,7 +6,9 @@
 #include "helicopter/HelicopterTest.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Logger.h"
+#include "platform/localization/Localization.h"
 #include "platform/physics/FixedJoint2D.h"
+#include "platform/ui/Text.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
 #include "progress/RotavoModel.h"
@@ -38,6 +40,7 @@ protected:
             source.playOnAwake = false;
             source.loop = true;
         }
+        GameObject::Create(scene(), "Line", &display.transform()).AddComponent<ui::Text>();
         return display.AddComponent<AltitudeWarning>();
     }
 };
@@ -114,6 +117,7 @@ struct CeilingCase {
     float y;
     Alert alert;
     State state;
+    const char* line;  // localization key of the text shown, or none
 };
 
 class CeilingTest : public FlightModelTest, public ::testing::WithParamInterface<CeilingCase> {};
@@ -125,19 +129,33 @@ TEST_P(CeilingTest, AlertAboveNineStallAboveTen) {
     Step(6);
     EXPECT_EQ(helicopter.state, c.state) << c.y;
     EXPECT_EQ(warning.state, c.alert) << c.y;
+    if (c.line)
+        EXPECT_EQ(warning.text->text, Localization::Get(c.line)) << c.y;
+    else
+        EXPECT_FALSE(warning.text->Enabled()) << c.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, CeilingTest,
-                         ::testing::Values(CeilingCase{8.f, Alert::NONE, State::SPAWNED},
-                                           CeilingCase{9.f, Alert::NONE, State::SPAWNED},
-                                           CeilingCase{9.01f, Alert::ALTITUDE, State::SPAWNED},
-                                           CeilingCase{10.f, Alert::ALTITUDE, State::SPAWNED},
-                                           CeilingCase{10.01f, Alert::STALLING, State::STALLING}));
+INSTANTIATE_TEST_SUITE_P(
+    Heights, CeilingTest,
+    ::testing::Values(CeilingCase{8.f, Alert::NONE, State::SPAWNED, nullptr},
+                      CeilingCase{9.f, Alert::NONE, State::SPAWNED, nullptr},
+                      CeilingCase{9.01f, Alert::ALTITUDE, State::SPAWNED, "altitude.alert"},
+                      CeilingCase{10.f, Alert::ALTITUDE, State::SPAWNED, "altitude.alert"},
+                      CeilingCase{10.01f, Alert::STALLING, State::STALLING, "altitude.warning"}));
 
 TEST_F(FlightModelTest, AStallLastsOneSecondAfterTheHelicopterSankBelowTheCeiling) {
     AltitudeWarning& warning = MakeAltitudeWarning();
     PlayerLogic& helicopter = MakeHelicopter({0.f, 10.5f}, RigidbodyType2D::Kinematic);
-    StepSeconds(2.0);
+    Step();
+    // The stall line blinks while the stall lasts.
+    int shown = 0, hidden = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        (warning.text->Enabled() ? shown : hidden) += 1;
+    }
+    EXPECT_GT(shown, 20);
+    EXPECT_GT(hidden, 20);
+    EXPECT_EQ(warning.text->color, warning.stallingColor);
     EXPECT_EQ(helicopter.state, State::STALLING) << "every step above the ceiling renews it";
     EXPECT_TRUE(warning.audioSources[AltitudeWarning::STALLING_SOURCE]->IsPlaying());
     EXPECT_FALSE(warning.audioSources[AltitudeWarning::ALTITUDE_SOURCE]->IsPlaying());
@@ -149,6 +167,7 @@ TEST_F(FlightModelTest, AStallLastsOneSecondAfterTheHelicopterSankBelowTheCeilin
     EXPECT_EQ(helicopter.state, State::IDLE);
     Step();
     EXPECT_EQ(warning.state, Alert::NONE);
+    EXPECT_FALSE(warning.text->Enabled());
     EXPECT_FALSE(warning.audioSources[AltitudeWarning::STALLING_SOURCE]->IsPlaying());
 }
 
