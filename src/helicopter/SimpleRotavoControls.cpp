@@ -51,7 +51,9 @@ bool SimpleRotavoControls::ReadAxes() {
 }
 
 bool SimpleRotavoControls::ReadControls() {
-    if (Input::GetKeyDown(KeyCode::SPACE) || Input::GetGamepadButtonDown(GamepadButton::A))
+    // The keys and the pad's A switch the tool like a tap on the helicopter.
+    if (Input::GetKeyDown(KeyCode::SPACE) || Input::GetKeyDown(KeyCode::V) ||
+        Input::GetGamepadButtonDown(GamepadButton::A))
         isActionActive = !isActionActive;
     PlayerLogic* helicopter = playerLogic.Get();
     Camera* camera = Camera::Main();

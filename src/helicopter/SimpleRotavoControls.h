@@ -6,7 +6,7 @@
 namespace rotavo {
 
 // The default scheme: hold the pointer (a finger) where the helicopter should fly, or steer with
-// the "Horizontal" and "Vertical" axes on a desktop. A tap on the helicopter, Space or a
+// the "Horizontal" and "Vertical" axes on a desktop. A tap on the helicopter, Space, V or a
 // controller's A toggles the tool switch. Hover force cancels the weight of the whole helicopter;
 // steering adds a force whose strength grows with the engine power.
 class SimpleRotavoControls : public ControlScheme {

@@ -71,7 +71,7 @@ TEST_F(ControlSchemeTest, APartlyTiltedStickSteersWithPartOfTheForce) {
     InputFeed::GamepadRemoved(4);
 }
 
-TEST_F(ControlSchemeTest, SpaceAndControllerAToggleTheToolSwitchOncePerPress) {
+TEST_F(ControlSchemeTest, SpaceVAndControllerAToggleTheToolSwitchOncePerPress) {
     PlayerLogic& helicopter = StartedHelicopter();
     auto& controls = SchemeOf(helicopter);
     Press(KeyCode::SPACE);
@@ -83,10 +83,13 @@ TEST_F(ControlSchemeTest, SpaceAndControllerAToggleTheToolSwitchOncePerPress) {
     EXPECT_FALSE(controls.isActionActive);
     EXPECT_EQ(helicopter.state, State::SPAWNED) << "the tool switch does not steer";
 
+    Press(KeyCode::V);
+    EXPECT_TRUE(controls.isActionActive);
+
     InputFeed::GamepadAdded(2);
     InputFeed::GamepadButton(2, GamepadButton::A, true);
     Step();
-    EXPECT_TRUE(controls.isActionActive);
+    EXPECT_FALSE(controls.isActionActive);
     InputFeed::GamepadRemoved(2);
 }
 
