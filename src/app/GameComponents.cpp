@@ -3,6 +3,7 @@
 #include "app/sample/SampleBlinker.h"
 #include "app/sample/SampleSpinner.h"
 #include "helicopter/HelicopterComponents.h"
+#include "level/CameraComponents.h"
 #include "level/LevelComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -20,6 +21,7 @@ void RegisterComponents() {
     platform::RegisterRenderComponents();
     platform::RegisterUiComponents();
     RegisterLevelComponents();
+    RegisterCameraComponents();
     RegisterHelicopterComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
