@@ -9,7 +9,8 @@ namespace rotavo {
 // the first scene. Returns the process exit code.
 class App {
 public:
-    static constexpr const char* FIRST_SCENE = "sample";
+    // Until the front end exists, the game opens on the oil rig.
+    static constexpr const char* FIRST_SCENE = "testscene";
 
     static int Main(const std::vector<std::string>& arguments);
 };

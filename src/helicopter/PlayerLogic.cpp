@@ -5,6 +5,7 @@
 
 #include "helicopter/AltitudeWarning.h"
 #include "helicopter/ControlScheme.h"
+#include "level/FollowPlayer.h"
 #include "level/LevelConfig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Logger.h"
@@ -54,6 +55,7 @@ void PlayerLogic::Start() {
         chopperMinY = DEFAULT_CHOPPER_MIN_Y;
     }
     altitudeWarning = SceneManager::FindObjectOfType<AltitudeWarning>();
+    if (FollowPlayer* camera = SceneManager::FindObjectOfType<FollowPlayer>()) camera->UpdatePlayer(this);
     for (AudioSource* source : gameObject().GetComponents<AudioSource>()) {
         if (source == audioSource.Get()) continue;
         helicopterSound = source;
