@@ -10,9 +10,6 @@ namespace {
 
 using namespace platform;
 
-constexpr Color RED{1.f, 0.f, 0.f, 1.f};
-constexpr Color GREEN{0.f, 1.f, 0.f, 1.f};
-constexpr Color BLUE{0.f, 0.f, 1.f, 1.f};
 
 void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, tolerance);

@@ -10,10 +10,6 @@ namespace {
 
 using namespace platform;
 
-constexpr Color RED{1.f, 0.f, 0.f, 1.f};
-constexpr Color GREEN{0.f, 1.f, 0.f, 1.f};
-constexpr Color BLUE{0.f, 0.f, 1.f, 1.f};
-constexpr Color WHITE{1.f, 1.f, 1.f, 1.f};
 
 // Screen points have y up: row = 719 - y.
 class OverlayTest : public RenderFixture {

@@ -13,6 +13,13 @@
 
 namespace rotavo::test {
 
+// Plain colours that pixel checks can tell apart after drawing.
+inline constexpr platform::Color RED{1.f, 0.f, 0.f, 1.f};
+inline constexpr platform::Color GREEN{0.f, 1.f, 0.f, 1.f};
+inline constexpr platform::Color BLUE{0.f, 0.f, 1.f, 1.f};
+inline constexpr platform::Color WHITE{1.f, 1.f, 1.f, 1.f};
+inline constexpr platform::Color YELLOW{1.f, 1.f, 0.f, 1.f};
+
 // A headless engine with the render module and a content folder of its own; sprites are plain
 // coloured SVG rectangles written on demand.
 class RenderFixture : public EngineTest {

@@ -9,8 +9,6 @@ namespace {
 
 using namespace platform;
 
-constexpr Color RED{1.f, 0.f, 0.f, 1.f};
-constexpr Color BLUE{0.f, 0.f, 1.f, 1.f};
 
 class ScreenshotTest : public RenderFixture {};
 

@@ -13,9 +13,6 @@ namespace {
 
 using namespace platform;
 
-constexpr Color RED{1.f, 0.f, 0.f, 1.f};
-constexpr Color GREEN{0.f, 1.f, 0.f, 1.f};
-constexpr Color BLUE{0.f, 0.f, 1.f, 1.f};
 
 // Meshes, lines and trails; 72 pixels a unit, the origin at (640, 360).
 class ShapeRendererTest : public RenderFixture {

@@ -10,10 +10,6 @@ namespace {
 
 using namespace platform;
 
-constexpr Color RED{1.f, 0.f, 0.f, 1.f};
-constexpr Color GREEN{0.f, 1.f, 0.f, 1.f};
-constexpr Color BLUE{0.f, 0.f, 1.f, 1.f};
-constexpr Color WHITE{1.f, 1.f, 1.f, 1.f};
 
 // 72 pixels a world unit; the world's origin is the picture's centre (640, 360).
 class SpriteRendererTest : public RenderFixture {

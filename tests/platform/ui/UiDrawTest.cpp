@@ -11,10 +11,6 @@ namespace {
 
 using namespace platform;
 
-constexpr Color BLUE{0.f, 0.f, 1.f, 1.f};
-constexpr Color RED{1.f, 0.f, 0.f, 1.f};
-constexpr Color GREEN{0.f, 1.f, 0.f, 1.f};
-constexpr Color YELLOW{1.f, 1.f, 0.f, 1.f};
 
 // The canvases drawn over a blue camera, read back from the frame (row = 719 - y).
 class UiDrawTest : public RenderFixture, protected UiBuilder {
