@@ -12,13 +12,7 @@ void DistanceJoint2D::Reflect(Fields& fields) {
 }
 
 b2Joint* DistanceJoint2D::CreateJoint(const JointFrames& frames) {
-    b2DistanceJointDef def;
-    def.localAnchorA = ToB2(frames.connectedAnchor);
-    def.localAnchorB = ToB2(frames.ownAnchor);
-    if (frames.placing && autoConfigureDistance_)
-        distance_ = b2Distance(frames.connected->GetWorldPoint(def.localAnchorA),
-                               frames.own->GetWorldPoint(def.localAnchorB));
-    def.length = distance_;
+    b2DistanceJointDef def = DistanceDef(frames, autoConfigureDistance_, distance_);
     def.minLength = maxDistanceOnly_ ? 0.f : distance_;
     def.maxLength = distance_;
     return Make(def, frames.connected, frames.own);

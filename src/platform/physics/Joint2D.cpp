@@ -119,6 +119,18 @@ b2Joint* Joint2D::Make(b2JointDef& def, b2Body* bodyA, b2Body* bodyB) {
     return world_->Box2D().CreateJoint(&def);
 }
 
+b2DistanceJointDef Joint2D::DistanceDef(const JointFrames& frames, bool autoConfigureDistance,
+                                        float& distance) {
+    b2DistanceJointDef def;
+    def.localAnchorA = ToB2(frames.connectedAnchor);
+    def.localAnchorB = ToB2(frames.ownAnchor);
+    if (frames.placing && autoConfigureDistance)
+        distance = b2Distance(frames.connected->GetWorldPoint(def.localAnchorA),
+                              frames.own->GetWorldPoint(def.localAnchorB));
+    def.length = distance;
+    return def;
+}
+
 void Joint2D::Create() {
     if (joint_ || broken_ || !IsActiveAndEnabled() || gameObject().IsBeingDestroyed()) return;
     JointFrames frames{};

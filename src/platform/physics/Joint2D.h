@@ -8,6 +8,7 @@
 class b2Body;
 class b2Joint;
 struct b2JointDef;
+struct b2DistanceJointDef;
 
 namespace rotavo::platform {
 
@@ -77,6 +78,9 @@ protected:
     virtual b2Joint* CreateJoint(const JointFrames& frames) = 0;
     // Sets the bodies and the shared options on the definition and makes the Box2D joint.
     b2Joint* Make(b2JointDef& def, b2Body* bodyA, b2Body* bodyB);
+    // Distance and spring joints: anchors placed, and the distance measured anew when asked to.
+    static b2DistanceJointDef DistanceDef(const JointFrames& frames, bool autoConfigureDistance,
+                                          float& distance);
     // Makes the Box2D joint again (a setter changed something it cannot change in place).
     void Rebuild();
     b2Joint* Box2DJoint() const { return joint_; }

@@ -15,13 +15,7 @@ void SpringJoint2D::Reflect(Fields& fields) {
 }
 
 b2Joint* SpringJoint2D::CreateJoint(const JointFrames& frames) {
-    b2DistanceJointDef def;
-    def.localAnchorA = ToB2(frames.connectedAnchor);
-    def.localAnchorB = ToB2(frames.ownAnchor);
-    if (frames.placing && autoConfigureDistance_)
-        distance_ = b2Distance(frames.connected->GetWorldPoint(def.localAnchorA),
-                               frames.own->GetWorldPoint(def.localAnchorB));
-    def.length = distance_;
+    b2DistanceJointDef def = DistanceDef(frames, autoConfigureDistance_, distance_);
     if (frequency_ > 0.f) {
         def.minLength = 0.f;
         def.maxLength = FLT_MAX;
