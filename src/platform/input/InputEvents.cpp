@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/input/InputFeed.h"
+#include "platform/render/Screen.h"
 
 namespace rotavo::platform {
 
@@ -101,39 +102,17 @@ int MouseButtonIndex(Uint8 button) {
     }
 }
 
-// Window points to screen pixels with y up: the renderer may draw at a finer scale (high DPI).
-struct Screen {
-    float width = 0.f, height = 0.f;
-    float scaleX = 1.f, scaleY = 1.f;
-};
-
-Screen ScreenOf(Uint32 windowId) {
-    static Screen last;
-    SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : SDL_GetMouseFocus();
-    if (!window) return last;
-    int w = 0, h = 0, pw = 0, ph = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    SDL_Renderer* renderer = SDL_GetRenderer(window);
-    if (!renderer || SDL_GetRendererOutputSize(renderer, &pw, &ph) != 0) {
-        pw = w;
-        ph = h;
-    }
-    if (w > 0 && h > 0) {
-        last = {static_cast<float>(pw), static_cast<float>(ph),
-                static_cast<float>(pw) / static_cast<float>(w),
-                static_cast<float>(ph) / static_cast<float>(h)};
-    }
-    return last;
+// Window points to points of the letterboxed picture (y up), as cameras and the UI measure them.
+Vector2 Pointer(Sint32 x, Sint32 y) {
+    return Screen::FromWindow({static_cast<float>(x), static_cast<float>(y)});
 }
 
-Vector2 Pointer(Uint32 windowId, Sint32 x, Sint32 y) {
-    Screen s = ScreenOf(windowId);
-    return {static_cast<float>(x) * s.scaleX, s.height - static_cast<float>(y) * s.scaleY};
-}
-
+// Fingers come as fractions of the window.
 Vector2 Finger(const SDL_TouchFingerEvent& e) {
-    Screen s = ScreenOf(e.windowID);
-    return {e.x * s.width, (1.f - e.y) * s.height};
+    SDL_Window* window = e.windowID ? SDL_GetWindowFromID(e.windowID) : SDL_GetMouseFocus();
+    int w = Screen::Width(), h = Screen::Height();
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    return Screen::FromWindow({e.x * static_cast<float>(w), e.y * static_cast<float>(h)});
 }
 
 float StickValue(Sint16 value) {
@@ -171,13 +150,11 @@ void InputEvents::Handle(const SDL_Event& event) {
                                event.type == SDL_KEYDOWN);
             break;
         case SDL_MOUSEMOTION:
-            InputFeed::MousePosition(
-                Pointer(event.motion.windowID, event.motion.x, event.motion.y));
+            InputFeed::MousePosition(Pointer(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            InputFeed::MousePosition(
-                Pointer(event.button.windowID, event.button.x, event.button.y));
+            InputFeed::MousePosition(Pointer(event.button.x, event.button.y));
             InputFeed::MouseButton(MouseButtonIndex(event.button.button), InputSource::DEVICE,
                                    event.type == SDL_MOUSEBUTTONDOWN);
             break;
