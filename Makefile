@@ -1,9 +1,10 @@
 # Rotavo: `make play` builds and starts the game, `make test` builds and runs every test.
-# Both first install the distribution packages the build needs, when any is missing.
+# Both first install the distribution packages the build needs, when any is missing (Mesa draws
+# the picture in software where there is no GPU, as in CI).
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
             libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev \
-            fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+            fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl-mesa0
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_DIR ?= build/release
 TEST_DIR ?= build/test
