@@ -17,7 +17,7 @@ play: deps build
 
 build:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTAVO_BUILD_TESTS=OFF \
-	      -DROTAVO_BUILD_BENCH=OFF
+	      -DROTAVO_BUILD_BENCH=OFF -DROTAVO_DEVELOPMENT=OFF
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target rotavo
 
 # Tests run with AddressSanitizer and UndefinedBehaviorSanitizer.
