@@ -45,25 +45,18 @@ int ValidateContent() {
     return 0;
 }
 
-template <class E>
-std::string NameOf(E value) {
-    const auto& names = EnumNames<E>::names;
-    auto index = static_cast<size_t>(value);
-    return index < names.size() ? std::string(names[index]) : std::to_string(static_cast<int>(value));
-}
-
 // What a level run looks like at the end, for tests and benchmarks reading the summary.
 void AddLevelSummary(nlohmann::json& summary) {
     LevelConfig* level = LevelConfig::instance.Get();
     if (!level) return;
-    summary["level"] = NameOf(level->level);
-    summary["levelState"] = NameOf(level->levelState);
+    summary["level"] = std::string(EnumName(level->level));
+    summary["levelState"] = std::string(EnumName(level->levelState));
     summary["stage"] = LevelConfig::levelNumber;
     summary["layout"] = LevelConfig::LevelDataText();
     summary["people"] = SceneManager::FindAllWithTag(Constants::TAG_PEOPLE).size();
     GameObject* player = SceneManager::FindWithTag(Constants::TAG_PLAYER);
     PlayerLogic* logic = player ? player->GetComponent<PlayerLogic>() : nullptr;
-    summary["playerState"] = logic ? nlohmann::json(NameOf(logic->state)) : nlohmann::json(nullptr);
+    summary["playerState"] = logic ? nlohmann::json(std::string(EnumName(logic->state))) : nlohmann::json(nullptr);
 }
 
 void PrintSummary(const std::string& scene, const Engine& engine) {

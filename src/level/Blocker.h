@@ -18,3 +18,5 @@ public:
 };
 
 }  // namespace rotavo
+
+ROTAVO_ENUM_NAMES_FROM(rotavo::Blocker::Difficulty, -1, "UNKNOWN", "EASY", "MEDIUM", "HARD");

@@ -92,7 +92,7 @@ void LevelConfig::Reflect(Fields& fields) {
     fields.Field("chopperMinY", chopperMinY);
 
     fields.Property("levelState", [this] {
-        return std::string(EnumNames<LevelState>::names[static_cast<size_t>(levelState)]);
+        return std::string(EnumName(levelState));
     });
     fields.Property("LevelName", [this] { return GetLevelName(); });
     fields.Property("CurrentScore", [this] { return CurrentScore(); });

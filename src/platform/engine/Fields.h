@@ -44,6 +44,7 @@ struct FieldType {
 
     // Enum: stored as an int; names are optional (content may use either).
     std::span<const std::string_view> enumNames;
+    int enumFirst = 0;  // value of the first name
     int (*getInt)(const void* field) = nullptr;
     void (*setInt)(void* field, int value) = nullptr;
 
@@ -117,17 +118,30 @@ protected:
     virtual bool WantsOperation(std::string_view /*name*/) { return false; }
 };
 
-// Optional enumerator names for content: specialize with ROTAVO_ENUM_NAMES.
+// Optional enumerator names for content and summaries: specialize with ROTAVO_ENUM_NAMES, or
+// ROTAVO_ENUM_NAMES_FROM when the first enumerator's value is not 0 (UNKNOWN = -1).
 template <class E>
 struct EnumNames {
     static constexpr std::array<std::string_view, 0> names{};
+    static constexpr int first = 0;
 };
 
-#define ROTAVO_ENUM_NAMES(Enum, ...)                                                   \
-    template <>                                                                        \
-    struct rotavo::platform::EnumNames<Enum> {                                         \
+#define ROTAVO_ENUM_NAMES_FROM(Enum, First, ...)                                        \
+    template <>                                                                         \
+    struct rotavo::platform::EnumNames<Enum> {                                          \
         static constexpr std::array names = std::to_array<std::string_view>({__VA_ARGS__}); \
+        static constexpr int first = First;                                             \
     }
+#define ROTAVO_ENUM_NAMES(Enum, ...) ROTAVO_ENUM_NAMES_FROM(Enum, 0, __VA_ARGS__)
+
+// The enumerator's name, or "" when it has none.
+template <class E>
+std::string_view EnumName(E value) {
+    const auto& names = EnumNames<E>::names;
+    int index = static_cast<int>(value) - EnumNames<E>::first;
+    return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<size_t>(index)]
+                                                                 : std::string_view{};
+}
 
 // A template by asset path ("Oil Rig/Blockers/0/Crane"); loaded on first use.
 class Template;
@@ -195,6 +209,7 @@ struct FieldTraits<E> {
     static FieldType Describe() {
         FieldType type = detail::Make(FieldKind::Enum, "enumeration");
         type.enumNames = EnumNames<E>::names;
+        type.enumFirst = EnumNames<E>::first;
         type.getInt = [](const void* f) { return static_cast<int>(*static_cast<const E*>(f)); };
         type.setInt = [](void* f, int v) { *static_cast<E*>(f) = static_cast<E>(v); };
         return type;

@@ -351,7 +351,7 @@ void SceneBuilder::ApplyValue(FieldAccess field, const json& value, const Locati
                 auto name = value.get<std::string>();
                 auto it = std::find(type.enumNames.begin(), type.enumNames.end(), name);
                 if (it == type.enumNames.end()) Error(at, "unknown value \"" + name + "\"");
-                else type.setInt(field.address, static_cast<int>(it - type.enumNames.begin()));
+                else type.setInt(field.address, type.enumFirst + static_cast<int>(it - type.enumNames.begin()));
             } else {
                 wrong("an enumeration value");
             }

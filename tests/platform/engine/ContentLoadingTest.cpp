@@ -12,8 +12,8 @@
 #include "support/ContentSandbox.h"
 #include "support/EngineTest.h"
 
-enum class Mood { CALM, ANGRY };
-ROTAVO_ENUM_NAMES(Mood, "CALM", "ANGRY");
+enum class Mood { UNKNOWN = -1, CALM, ANGRY };
+ROTAVO_ENUM_NAMES_FROM(Mood, -1, "UNKNOWN", "CALM", "ANGRY");
 
 namespace rotavo::test {
 namespace {
@@ -112,7 +112,9 @@ TEST_F(ContentLoadingTest, EveryFieldKindLoadsFromJson) {
     EXPECT_EQ(e->offset, Vector3(3, 4, 0));
     EXPECT_FLOAT_EQ(e->tint.r, 1.f);
     EXPECT_NEAR(e->tint.a, 0.5f, 0.01f);
-    EXPECT_EQ(e->mood, Mood::ANGRY);
+    EXPECT_EQ(e->mood, Mood::ANGRY);  // names count from the first enumerator's value
+    EXPECT_EQ(EnumName(Mood::UNKNOWN), "UNKNOWN");
+    EXPECT_EQ(EnumName(static_cast<Mood>(7)), "");
     EXPECT_EQ(e->other.Get(), SceneManager::Find("Target/Child"));
     EXPECT_EQ(e->peer.Get(), e);
     EXPECT_EQ(e->anchor.Get(), &SceneManager::Find("Target/Child")->transform());
