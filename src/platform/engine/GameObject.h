@@ -103,12 +103,17 @@ public:
     // Visits this object and its descendants depth first while the visitor returns true;
     // skips inactive subtrees unless asked not to.
     template <class Visitor>
-    bool VisitHierarchy(Inactive inactive, Visitor&& visit) const {
+    bool VisitHierarchy(Inactive inactive, Visitor&& visit) {
         if (inactive == Inactive::Exclude && !activeInHierarchy_) return true;
         if (!visit(*this)) return false;
-        for (const Transform* child : transform_.Children())
+        for (Transform* child : transform_.Children())
             if (!child->gameObject().VisitHierarchy(inactive, visit)) return false;
         return true;
+    }
+    template <class Visitor>
+    bool VisitHierarchy(Inactive inactive, Visitor&& visit) const {
+        return const_cast<GameObject*>(this)->VisitHierarchy(
+            inactive, [&](GameObject& go) { return visit(static_cast<const GameObject&>(go)); });
     }
 
     // Engine side.

@@ -64,8 +64,8 @@ bool Scene::Visible(const Component& c, Inactive inactive) {
 void Scene::Destroy(GameObject& object, float delay) {
     pendingDestructions_.push_back({&object, nullptr, Time::Elapsed() + delay});
     if (delay <= 0.f) {
-        object.VisitHierarchy(Inactive::Include, [](const GameObject& go) {
-            const_cast<GameObject&>(go).destroyPending_ = true;
+        object.VisitHierarchy(Inactive::Include, [](GameObject& go) {
+            go.destroyPending_ = true;
             return true;
         });
     }
@@ -165,8 +165,8 @@ void Scene::DestroyNow(GameObject& root) {
         return;
     }
     std::vector<GameObject*> subtree;
-    root.VisitHierarchy(Inactive::Include, [&](const GameObject& go) {
-        subtree.push_back(const_cast<GameObject*>(&go));
+    root.VisitHierarchy(Inactive::Include, [&](GameObject& go) {
+        subtree.push_back(&go);
         return true;
     });
     for (GameObject* go : subtree) go->destroyPending_ = true;
@@ -199,8 +199,8 @@ void Scene::TakeOver(GameObject& root) {
     Scene& from = root.scene();
     if (&from == this) return;
     std::vector<GameObject*> subtree;
-    root.VisitHierarchy(Inactive::Include, [&](const GameObject& go) {
-        subtree.push_back(const_cast<GameObject*>(&go));
+    root.VisitHierarchy(Inactive::Include, [&](GameObject& go) {
+        subtree.push_back(&go);
         return true;
     });
     for (GameObject* go : subtree) {

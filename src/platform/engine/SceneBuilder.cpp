@@ -410,16 +410,14 @@ void SceneBuilder::Finish(bool awaken) {
     // Activity first, for the whole tree: an Awake that looks objects up must find those built
     // after its own.
     for (GameObject* root : roots) {
-        root->VisitHierarchy(Inactive::Include, [](const GameObject& visited) {
-            auto& go = const_cast<GameObject&>(visited);
+        root->VisitHierarchy(Inactive::Include, [](GameObject& go) {
             Transform* parent = go.transform().Parent();
             go.activeInHierarchy_ = go.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
             return true;
         });
     }
     for (GameObject* root : roots) {
-        root->VisitHierarchy(Inactive::Include, [](const GameObject& visited) {
-            auto& go = const_cast<GameObject&>(visited);
+        root->VisitHierarchy(Inactive::Include, [](GameObject& go) {
             go.live_ = true;
             if (!go.activeInHierarchy_) return true;
             for (size_t i = 0; i < go.components_.size(); ++i) go.ActivateComponent(*go.components_[i]);

@@ -15,8 +15,8 @@ bool AssignFirstInScenes(FieldAccess field) {
     SceneManager::ForEachScene([&](Scene& scene) {
         for (GameObject* root : scene.Roots()) {
             if (found) return;
-            root->VisitHierarchy(Inactive::Exclude, [&](const GameObject& object) {
-                found = field.type->assignReference(field.address, const_cast<GameObject*>(&object));
+            root->VisitHierarchy(Inactive::Exclude, [&](GameObject& object) {
+                found = field.type->assignReference(field.address, &object);
                 return !found;
             });
         }
