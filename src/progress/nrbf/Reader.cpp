@@ -341,6 +341,12 @@ private:
                          metaAt);
                 }
                 layout = found->second;
+                // Every member value takes at least a byte.
+                if (layout->names.size() > bytes.size() - pos) {
+                    Fail(std::to_string(layout->names.size()) +
+                             " members run past the end of the data",
+                         metaAt);
+                }
                 Spend(layout->names.size(), metaAt);
                 break;
             }

@@ -20,7 +20,7 @@ struct ReadLimits {
     // Objects with ids: classes, arrays and strings.
     std::size_t maxObjects = 1 << 18;
     // Class members and array items, over the whole stream.
-    std::size_t maxItems = 1 << 20;
+    std::size_t maxItems = 1 << 18;
 };
 
 struct ReadOptions {

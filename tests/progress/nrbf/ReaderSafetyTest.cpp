@@ -167,6 +167,20 @@ std::vector<BadStream> BadStreams() {
         "ClassWithMembersAndTypes", "library id 3");
     add("metadata missing", header().Bytes({1}).I32(1).I32(9).End(), 22, "ClassWithId",
         "metadata id 9");
+    add("repeated layout past the end",
+        header()
+            .Bytes({4})
+            .I32(1)
+            .String("C")
+            .I32(3)
+            .String("a")
+            .String("b")
+            .String("c")
+            .Bytes({2, 2, 2, 10, 10, 10, 1})
+            .I32(2)
+            .I32(1)
+            .End(),
+        45, "ClassWithId", "3 members run past the end");
     add("multi-dimensional", header().Bytes({7}).I32(1).Bytes({2}).I32(2), 22, "BinaryArray",
         "array kind 2");
     add("members without types", header().Bytes({2}).I32(1).String("C").I32(0).End(), 17,
