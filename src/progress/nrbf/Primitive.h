@@ -39,6 +39,7 @@ class Primitive {
 public:
     static Primitive Boolean(bool value);
     static Primitive Byte(std::uint8_t value);
+    // A single UTF-16 unit, as the runtime's characters are; surrogates have no UTF-8 form.
     static Primitive Char(char32_t value);
     static Primitive Decimal(std::string text);
     static Primitive Double(double value);

@@ -155,8 +155,11 @@ private:
                 if (length == 0 || bytes.size() - pos < length) Fail("bad UTF-8 character", at);
                 std::string sequence(reinterpret_cast<const char*>(bytes.data() + pos), length);
                 if (!IsValidUtf8(sequence)) Fail("bad UTF-8 character", at);
+                // The runtime's characters are single UTF-16 units.
+                char32_t codePoint = DecodeUtf8(sequence);
+                if (codePoint > 0xFFFF) Fail("a character outside the 16-bit range", at);
                 pos += length;
-                return Primitive::Char(DecodeUtf8(sequence));
+                return Primitive::Char(codePoint);
             }
             case PrimitiveType::Decimal: {
                 std::string text = LengthPrefixedString("decimal");

@@ -118,8 +118,10 @@ private:
         switch (value.Type()) {
             case PrimitiveType::Char: {
                 std::string sequence;
-                if (!AppendUtf8(value.AsChar(), sequence)) {
-                    Fail("character " + std::to_string(value.Bits()) + " has no UTF-8 form");
+                // The runtime reads a character as one UTF-16 unit.
+                if (value.AsChar() > 0xFFFF || !AppendUtf8(value.AsChar(), sequence)) {
+                    Fail("character " + std::to_string(value.Bits()) +
+                         " is not a single UTF-16 unit");
                 }
                 out.insert(out.end(), sequence.begin(), sequence.end());
                 return;

@@ -187,6 +187,9 @@ std::vector<BadStream> BadStreams() {
         "SystemClassWithMembers", "not supported");
     add("boolean 2", header().Bytes({16}).I32(1).I32(1).Bytes({8, 1, 2}).End(), 28,
         "MemberPrimitiveTyped", "boolean byte 2");
+    add("character past 16 bits",
+        header().Bytes({16}).I32(1).I32(1).Bytes({8, 3, 0xF0, 0x9F, 0x9A, 0x81}).End(), 28,
+        "MemberPrimitiveTyped", "outside the 16-bit range");
     add("bad decimal", header().Bytes({16}).I32(1).I32(1).Bytes({8, 5}).String("1.2.3").End(), 28,
         "MemberPrimitiveTyped", "not a decimal");
     // Two arrays holding each other.

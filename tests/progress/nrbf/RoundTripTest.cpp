@@ -63,7 +63,7 @@ TEST(NrbfRoundTripTest, EveryPrimitiveTypeStringsAndNullsComeBackExactly) {
     state->Add("flag", Primitive::Boolean(true));
     state->Add("byte", Primitive::Byte(0xFE));
     state->Add("letter", Primitive::Char(U'\u00e9'));
-    state->Add("emoji", Primitive::Char(U'\U0001F681'));
+    state->Add("plane", Primitive::Char(U'\u2708'));
     state->Add("price", Primitive::Decimal("-12.50"));
     state->Add("double", Primitive::Double(-0.1));
     state->Add("int16", Primitive::Int16(-32768));
@@ -87,7 +87,7 @@ TEST(NrbfRoundTripTest, EveryPrimitiveTypeStringsAndNullsComeBackExactly) {
     const ClassObject& read = *std::get<ClassPtr>(back);
     EXPECT_EQ(std::get<Primitive>(*read.Find("int16")).AsInt64(), -32768);
     EXPECT_TRUE(std::isnan(std::get<Primitive>(*read.Find("single")).AsDouble()));
-    EXPECT_EQ(std::get<Primitive>(*read.Find("emoji")).AsChar(), U'\U0001F681');
+    EXPECT_EQ(std::get<Primitive>(*read.Find("plane")).AsChar(), U'\u2708');
 }
 
 TEST(NrbfRoundTripTest, ASharedObjectIsWrittenOnceAndReadsBackAsOneObject) {
@@ -191,6 +191,10 @@ TEST(NrbfRoundTripTest, WritesTheRuntimesFormForAClassWithStringMembers) {
 TEST(NrbfRoundTripTest, WritingAGraphItCannotExpressFailsWithTheMember) {
     auto bad = std::make_shared<ClassObject>("Bad", GAME_LIBRARY);
     bad->Add("count", MemberType::Of(PrimitiveType::Int32), std::string("seven"));
+    auto wide = std::make_shared<ClassObject>("Wide", GAME_LIBRARY);
+    wide->Add("letter", Primitive::Char(U'\U0001F681'));
+    auto badDecimal = std::make_shared<ClassObject>("Price", GAME_LIBRARY);
+    badDecimal->Add("price", Primitive::Decimal("1e5"));
     struct Case {
         const char* name;
         Value root;
@@ -198,6 +202,8 @@ TEST(NrbfRoundTripTest, WritingAGraphItCannotExpressFailsWithTheMember) {
     } cases[] = {
         {"primitive root", Primitive::Int32(1), "root"},
         {"mismatched member", bad, "declared Int32"},
+        {"character past 16 bits", wide, "not a single UTF-16 unit"},
+        {"decimal in exponent form", badDecimal, "not a decimal number"},
     };
     for (const Case& c : cases) {
         WriteResult written = Writer().Write(c.root);
