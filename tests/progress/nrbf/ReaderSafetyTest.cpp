@@ -263,6 +263,35 @@ TEST(NrbfReaderTest, NestingIsBoundedWhetherInPlaceOrByReference) {
     EXPECT_FALSE(Reader().Read(ReferenceChain(100000)).Ok());
 }
 
+TEST(NrbfReaderTest, ObjectAndItemCountsAreBounded) {
+    // Three strings in an array of three: four objects, three items.
+    StreamBuilder stream;
+    stream.Header().Bytes({17}).I32(1).I32(3);
+    for (int i = 0; i < 3; ++i) stream.Bytes({6}).I32(i + 2).String("s");
+    stream.End();
+    struct Case {
+        std::size_t maxObjects;
+        std::size_t maxItems;
+        const char* message;
+    } cases[] = {
+        {4, 3, nullptr},
+        {3, 3, "more than 3 objects"},
+        {4, 2, "exceed the limit of 2"},
+    };
+    for (const Case& c : cases) {
+        ReadOptions options;
+        options.limits.maxObjects = c.maxObjects;
+        options.limits.maxItems = c.maxItems;
+        ReadResult read = Reader(options).Read(stream.data);
+        if (!c.message) {
+            EXPECT_TRUE(read.Ok()) << read.error->Describe();
+            continue;
+        }
+        ASSERT_FALSE(read.Ok()) << c.message;
+        EXPECT_NE(read.error->message.find(c.message), std::string::npos) << read.error->Describe();
+    }
+}
+
 TEST(NrbfReaderTest, OnlyAllowedClassesAreRead) {
     ReadOptions options;
     options.allowedClasses = std::set<std::string>{"State", "Model"};

@@ -54,6 +54,10 @@ Value RoundTrip(const Value& root, std::vector<std::uint8_t>* bytes = nullptr) {
     EXPECT_TRUE(written.Ok()) << written.error->Describe();
     ReadResult read = Reader().Read(written.bytes);
     EXPECT_TRUE(read.Ok()) << read.error->Describe();
+    // What was read writes back byte for byte.
+    WriteResult again = Writer().Write(read.root);
+    EXPECT_TRUE(again.Ok());
+    EXPECT_EQ(again.bytes, written.bytes);
     if (bytes) *bytes = written.bytes;
     return read.root;
 }
