@@ -17,7 +17,17 @@ bool ParseNumber(const std::string& text, Number& out) {
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments,
                                               std::string& error) {
     CommandLine line;
-    for (size_t i = 0; i < arguments.size(); ++i) {
+    size_t first = 0;
+    if (!arguments.empty() && (arguments[0] == "save" || arguments[0] == "timers")) {
+        if (arguments.size() < 2 || arguments[1] != "dump") {
+            error = "\"" + arguments[0] + "\" expects \"dump [FILE]\"";
+            return std::nullopt;
+        }
+        line.tool = arguments[0] == "save" ? Tool::SaveDump : Tool::TimersDump;
+        first = 2;
+        if (first < arguments.size() && !arguments[first].starts_with("--")) line.toolFile = arguments[first++];
+    }
+    for (size_t i = first; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
         auto value = [&]() -> const std::string* {
             if (i + 1 >= arguments.size()) {
@@ -68,6 +78,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--stage expects a stage number from 1, not \"" + *v + "\"";
                 return std::nullopt;
             }
+        } else if (flag == "--autopilot") {
+            line.autopilot = true;
+        } else if (flag == "--stages") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, line.stages) || line.stages < 1) {
+                error = "--stages expects a number of stages from 1, not \"" + *v + "\"";
+                return std::nullopt;
+            }
         } else if (flag == "--data-dir") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -82,6 +101,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 
 std::string CommandLine::Usage() {
     return "Usage: rotavo [options]\n"
+           "       rotavo save dump [FILE]     print a save file as JSON (default: the player's)\n"
+           "       rotavo timers dump [FILE]   print a timer file as JSON (default: the player's)\n"
            "  --scene NAME          start in the named scene\n"
            "  --stage N             start a level at stage N (default 1)\n"
            "  --seed N              seed the game's random source (reproducible runs)\n"
@@ -91,6 +112,8 @@ std::string CommandLine::Usage() {
            "  --headless            run without a window and print a JSON summary line\n"
            "  --frames N            with --headless: number of frames to run (default 600)\n"
            "  --screenshot FILE     save the last frame as a PNG\n"
+           "  --autopilot           the built-in pilot flies (attract mode)\n"
+           "  --stages N            with --headless: run until N stages are cleared\n"
            "  --validate-content    load every scene and template and report problems\n"
            "  --version             print the version\n"
            "  --help                print this help\n";

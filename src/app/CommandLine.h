@@ -21,6 +21,13 @@ struct CommandLine {
     int stage = 1;  // the stage a level scene starts at
     std::string dataDir;
     std::string screenshot;
+    bool autopilot = false;  // the built-in pilot flies
+    int stages = 0;          // with --headless: play until this many stages are cleared; 0: frames only
+
+    // A tool command instead of the game: "save dump [FILE]", "timers dump [FILE]".
+    enum class Tool { None, SaveDump, TimersDump };
+    Tool tool = Tool::None;
+    std::string toolFile;  // empty: the player's own file
 
     // On failure the error text says what was wrong; the program exits with code 2.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments,

@@ -31,9 +31,9 @@ void GlobalPlayerState::ResetProgress() {
     live() = std::make_unique<GlobalPlayerState>();
 }
 
-const std::vector<std::shared_ptr<Rotavo>>& GlobalPlayerState::Rotavos() {
-    if (rotavos.empty()) rotavos.push_back(std::make_shared<StarterRotavo>());
-    return rotavos;
+GlobalPlayerState::RotavoList& GlobalPlayerState::Rotavos() {
+    if (!rotavos) rotavos = RotavoList{std::make_shared<StarterRotavo>()};
+    return *rotavos;
 }
 
 Rotavo& GlobalPlayerState::SelectedRotavo() {
@@ -50,14 +50,19 @@ void GlobalPlayerState::SpendCoins(int amount) {
     coins -= amount;
 }
 
+GlobalPlayerState::ScoreTable& GlobalPlayerState::GetScores() {
+    if (!scores) scores.emplace();
+    return *scores;
+}
+
 int GlobalPlayerState::GetHighScore(LevelConfig::Level level) {
-    int score = scores.try_emplace(level, 0).first->second;
+    int score = GetScores().try_emplace(level, 0).first->second;
     return level == LevelConfig::Level::OIL_RIG ? std::max(score, highScore) : score;
 }
 
 bool GlobalPlayerState::OnFinishLevel(LevelConfig::Level level, int score) {
     if (GetHighScore(level) >= score) return false;
-    scores[level] = score;
+    GetScores()[level] = score;
     return true;
 }
 

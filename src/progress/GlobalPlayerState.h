@@ -1,60 +1,114 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "level/LevelConfig.h"
+#include "level/LootCrate.h"
 
 namespace rotavo {
 
+class Mission;
 class Rotavo;
 
-// The one record of the player's progress: coins, models, best results and one-time flags.
-// Every subsystem reads and changes progress through Instance(); none keeps a copy.
+// The one record of the player's progress: coins, rank points, owned models, best results,
+// missions and one-time flags. Every subsystem reads and changes progress through Instance();
+// none keeps a copy. The fields below are the save file's members, in the file's order; an
+// unset optional is a null member (a missing list differs from an empty one).
 class GlobalPlayerState {
 public:
-    static GlobalPlayerState& Instance();
-    // Marks the state as saved at this instant. The state is kept in memory for now; writing it
-    // to the save file joins here.
-    static void Save();
-    // A fresh state in place of the live one.
-    static void ResetProgress();
+    static constexpr const char* SAVE_FILE_NAME = "rotavo_alpha.sav";
+    static constexpr float MAX_POWER = 5.f;
+    static constexpr float MAX_ARMOR = 5.f;
+    static constexpr float MAX_LADDER = 5.f;
+    static constexpr int BASE_DESERT_COST = 200;
+    static constexpr int DISCOUNTED_DESERT_COST = 50;
+    static constexpr std::int64_t AWESOMENESS_PERSON = 1;
+    static constexpr std::int64_t AWESOMENESS_VIP = 2;
+    static constexpr std::int64_t AWESOMENESS_ROUTE = 1;
 
+    using LevelList = std::vector<LevelConfig::Level>;
+    using ScoreTable = std::map<LevelConfig::Level, int>;
+    using RotavoList = std::vector<std::shared_ptr<Rotavo>>;
+    using MissionList = std::vector<std::shared_ptr<Mission>>;
+
+    bool isFirstTimeGameServicesAuthentication = true;
+    bool isVirtualJoystickDialogShown = false;
+    bool isGDPRConsentGiven = false;
     // Local clock at the last save, in ticks of 100 ns since 0001-01-01.
     std::int64_t timestamp = 0;
     int coins = 0;
+    // Rank points; the rank is derived from them.
+    std::int64_t awesomeness = 0;
+    // Normally the same object as one element of `rotavos`.
+    std::shared_ptr<Rotavo> selectedRotavo;
     // Longest survival time, in seconds.
     float BestTime = 0.f;
     // Best oil-rig stage of older saves; folded into the oil-rig best by GetHighScore.
     int highScore = 0;
+    std::optional<LevelList> unlockedLevels;
+    int desertCost = 0;
+    std::optional<ScoreTable> scores;
+    std::optional<RotavoList> rotavos;
+    bool IsTutorialShown = false;
+    // Mute flag of older saves, migrated once into the volume settings.
+    bool IsSoundMuted = false;
+    bool IsMusicMuted = false;
+    std::optional<MissionList> missions;
+    // Class name of the mission completed last; empty for none.
+    std::string LastMissionType;
+    bool HasPassedTutorial = false;
     // When set, ad pacing neither counts nor shows interstitials.
     bool InterstitialAdsDisabled = false;
 
+    // The live state, loaded from the save file on first use.
+    static GlobalPlayerState& Instance();
+    static std::unique_ptr<GlobalPlayerState> Load();
+    static void Save();
+    // Deletes the save file and loads a fresh state in place of the live one.
+    static void ResetProgress();
+    static std::filesystem::path GetSaveFilePath();
+
     // The model that is flown: the first owned model until one is chosen.
     Rotavo& SelectedRotavo();
-    const std::vector<std::shared_ptr<Rotavo>>& Rotavos();
+    RotavoList& Rotavos();
+    static Rotavo* GetDefaultRotavo();
+    MissionList& Missions();
+    LevelList& GetUnlockedLevels();
+    ScoreTable& GetScores();
+    void OnFinishTutorial() { HasPassedTutorial = true; }
 
-    bool HasPassedTutorial() const { return hasPassedTutorial; }
-    void OnFinishTutorial() { hasPassedTutorial = true; }
-
-    // Coins for a saved person; returns the coins added.
+    // Coins: each returns the coins actually added.
+    int AddCoins(int addCoins);
+    static int CoinRate();
     int SavePerson(int addCoins);
+    int OnMissionComplete(const Mission& mission);
+    int TraverseHardRoute();
+    int CollectLootCrate(LootCrate::LootType type);
+    void GiveCoins(int amount);
     // Deducts without checking the balance: callers compare `coins` with the price first.
     void SpendCoins(int amount);
 
+    int GetCurrentRank() const;
+    std::int64_t GetRankMaxAwesomeness() const;
+    static std::int64_t GetRankMaxAwesomeness(int rank);
+    float GetRankProgress() const;
+
     // Best stage of the level; reading adds a 0 entry for a level not played yet.
     int GetHighScore(LevelConfig::Level level);
+    int GetHighScore() const { return highScore; }
     // True, storing `score`, when it beats the level's best.
     bool OnFinishLevel(LevelConfig::Level level, int score);
-    std::map<LevelConfig::Level, int>& GetScores() { return scores; }
+    int DesertCost() const;
+    void SetDesertCost(int value) { desertCost = value; }
 
 private:
-    std::shared_ptr<Rotavo> selectedRotavo;
-    std::vector<std::shared_ptr<Rotavo>> rotavos;
-    std::map<LevelConfig::Level, int> scores;
-    bool hasPassedTutorial = false;
+    int AddCoins(int addCoins, bool useCoinRate);
 };
 
 }  // namespace rotavo

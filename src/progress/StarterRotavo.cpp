@@ -2,6 +2,9 @@
 
 namespace rotavo {
 
-StarterRotavo::StarterRotavo() : Rotavo(ID, "STARTER") {}
+StarterRotavo::StarterRotavo() : Rotavo(ID, "STARTER", 0, 0) {
+    defaultChoice = true;
+    Unlocked = true;
+}
 
 }  // namespace rotavo

@@ -10,6 +10,8 @@ public:
     static constexpr const char* ID = "starter";
 
     StarterRotavo();
+    std::string_view ClassName() const override { return "StarterRotavo"; }
+    float GetUpgradeRatio() const override { return 1.f; }
 };
 
 }  // namespace rotavo

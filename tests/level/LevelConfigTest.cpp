@@ -375,7 +375,7 @@ TEST_F(LevelConfigTest, FinishingTheTutorialIsRememberedAndSaved) {
     GameObject* helper = SceneManager::Find("Ads");
     helper->SetActive(false);
     level.StartSequence(level.FinishTutorial());
-    EXPECT_TRUE(GlobalPlayerState::Instance().HasPassedTutorial());
+    EXPECT_TRUE(GlobalPlayerState::Instance().HasPassedTutorial);
     EXPECT_NE(GlobalPlayerState::Instance().timestamp, 0);
     EXPECT_TRUE(helper->ActiveSelf());
     EXPECT_EQ(level.levelState, State::RUNNING) << "the tutorial keeps its own state";

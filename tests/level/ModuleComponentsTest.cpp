@@ -230,11 +230,13 @@ TEST_F(ModuleComponentsTest, PlatformPutsPeopleOnItsMarkersAndResetsThem) {
 
 class BasicRotavo : public Rotavo {
 public:
-    BasicRotavo() : Rotavo("basic", "RESCUE") {}
+    BasicRotavo() : Rotavo("basic", "RESCUE", 300, 0) {}
+    std::string_view ClassName() const override { return "BasicRotavo"; }
 };
 class UnknownRotavo : public Rotavo {
 public:
-    UnknownRotavo() : Rotavo("ghost", "GHOST") {}
+    UnknownRotavo() : Rotavo("ghost", "GHOST", 0, 0) {}
+    std::string_view ClassName() const override { return "UnknownRotavo"; }
 };
 
 TEST_F(ModuleComponentsTest, PlayerSpawnCreatesTheModelsHelicopter) {

@@ -24,7 +24,7 @@ TEST_F(GlobalPlayerStateTest, ANewPlayerFliesTheStarterWithNoCoins) {
     EXPECT_EQ(state().SelectedRotavo().Name(), "STARTER");
     EXPECT_EQ(state().Rotavos().size(), 1u);
     EXPECT_EQ(&state().SelectedRotavo(), state().Rotavos()[0].get());
-    EXPECT_FALSE(state().HasPassedTutorial());
+    EXPECT_FALSE(state().HasPassedTutorial);
 }
 
 TEST_F(GlobalPlayerStateTest, RescuesPayTheStageAndContinuesSpendWithoutAFloor) {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "missions/MissionEvent.h"
+#include "platform/engine/Fields.h"
+
+namespace rotavo {
+
+enum class MissionDifficulty { EASY, MEDIUM, HARD };
+
+// One small challenge of the player's; saved with the player state. Each kind is a subclass
+// with a parameterless constructor that sets its goal, reward and texts.
+class Mission {
+public:
+    virtual ~Mission() = default;
+
+    // The kind's class name, as the save file records it ("SavePeople").
+    virtual std::string_view ClassName() const = 0;
+    // The saved members, base class first, each in declaration order.
+    virtual void Reflect(platform::Fields& fields);
+
+    virtual bool OnPersonSave() { return false; }
+    // 0..1.
+    virtual float Progress() const;
+    virtual std::string MissionText() const;
+    virtual std::string RewardText() const;
+    // Progress in percent, rounded half to even: "0", "33", "67", "100".
+    virtual std::string ProgressText() const;
+    // True when the event changed the mission.
+    virtual bool OnMissionEvent(const MissionEvent& event) = 0;
+    virtual bool IsEnabled() const { return true; }
+
+    std::string missionText;
+    std::string rewardText;
+    int RewardCoins = 0;
+    bool Completed = false;
+    MissionDifficulty difficulty = MissionDifficulty::EASY;
+
+protected:
+    // The localized text of `key` with every "{}" replaced by `replaceValue`.
+    static std::string BuildMissionText(std::string_view localizedKey, std::string_view replaceValue);
+    static std::string ToUpper(std::string_view text);
+};
+
+}  // namespace rotavo
+
+ROTAVO_ENUM_NAMES(rotavo::MissionDifficulty, "EASY", "MEDIUM", "HARD");
