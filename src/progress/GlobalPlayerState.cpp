@@ -96,6 +96,10 @@ void GlobalPlayerState::ResetProgress() {
     std::string error;
     if (!FileSystem::Remove(GetSaveFilePath(), &error))
         platform::Logger::Warning("Unable to delete the save file: " + error);
+    // A new player's list shares the starter with the catalogue, so upgrades bought before the
+    // reset would live on in the catalogue's record.
+    for (const std::shared_ptr<Rotavo>& entry : ALL_ROTAVOS)
+        *entry = *Rotavo::Create(entry->ClassName());
     Live() = Load();
 }
 
