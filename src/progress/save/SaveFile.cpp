@@ -24,7 +24,6 @@ std::unique_ptr<GlobalPlayerState> SaveFile::Load(const std::filesystem::path& f
     };
     bool present = platform::FileSystem::Exists(file) ||
                    platform::FileSystem::Exists(GuardedFile::BackupOf(file));
-    if (present) Log::Debug("GPS> Loading save file normally");
     std::filesystem::path used = GuardedFile::Load(file, accept, UNABLE_TO_LOAD);
     if (!used.empty()) {
         Log::Debug("GPS> Loaded '{}'", used);
@@ -33,8 +32,6 @@ std::unique_ptr<GlobalPlayerState> SaveFile::Load(const std::filesystem::path& f
     if (present) {
         platform::Logger::Warning("Using a new player state; '" + file.string() +
                                   "' will be written at the next save");
-    } else {
-        Log::Debug("GPS> No current save file found");
     }
     return std::make_unique<GlobalPlayerState>();
 }

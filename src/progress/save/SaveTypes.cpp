@@ -4,7 +4,7 @@
 
 #include "level/LevelConfig.h"
 #include "missions/Mission.h"
-#include "progress/StarterRotavo.h"
+#include "progress/Rotavo.h"
 
 namespace rotavo {
 namespace {
@@ -25,10 +25,7 @@ bool IsRuntimeForm(const std::string& className) {
 
 SaveTypes SaveTypes::Game() {
     SaveTypes types;
-    types.rotavo = [](std::string_view className) -> std::shared_ptr<Rotavo> {
-        if (className == "StarterRotavo") return std::make_shared<StarterRotavo>();
-        return nullptr;
-    };
+    types.rotavo = Rotavo::Create;
     types.mission = [](std::string_view) -> std::shared_ptr<Mission> { return nullptr; };
     return types;
 }
