@@ -1,6 +1,7 @@
 // The game's saved classes as the .NET runtime knows them, and a small tool around the runtime's
 // binary formatter: it writes the fixtures the game must read, and reads back what the game wrote.
-//   write-save FILE | write-timers FILE   write a known state
+//   write-save FILE [no-missions]         write a known state
+//   write-timers FILE                     write known timers
 //   read-save FILE  | read-timers FILE    print what the runtime read, one "name=value" a line
 using System;
 using System.Collections.Generic;
@@ -58,7 +59,7 @@ public abstract class Mission {
     protected string rewardText;
     public int RewardCoins = 5;
     public bool Completed;
-    private MissionDifficulty difficulty = MissionDifficulty.EASY;
+    protected MissionDifficulty difficulty = MissionDifficulty.EASY;
 
     public string MissionTextValue { get { return missionText; } }
     public MissionDifficulty Difficulty { get { return difficulty; } }
@@ -119,7 +120,7 @@ public class TimerData {
 }
 
 public static class SaveInterop {
-    static GlobalPlayerState KnownState() {
+    static GlobalPlayerState KnownState(bool withMissions) {
         var state = new GlobalPlayerState();
         state.isVirtualJoystickDialogShown = true;
         state.timestamp = 638000000000000000L;
@@ -142,7 +143,7 @@ public static class SaveInterop {
         save.Saved = 2;
         var barrels = new ExplodeBarrelsMission();
         barrels.ProgressCount = 1;
-        state.missions = new List<Mission> { save, barrels };
+        if (withMissions) state.missions = new List<Mission> { save, barrels };
         state.LastMissionType = typeof(ExplodeBarrelsMission);
         state.HasPassedTutorial = true;
         return state;
@@ -211,8 +212,8 @@ public static class SaveInterop {
     }
 
     public static int Main(string[] args) {
-        if (args.Length != 2) {
-            Console.Error.WriteLine("usage: SaveInterop write-save|write-timers|read-save|read-timers FILE");
+        if (args.Length < 2 || args.Length > 3) {
+            Console.Error.WriteLine("usage: SaveInterop write-save|write-timers|read-save|read-timers FILE [no-missions]");
             return 2;
         }
         var formatter = new BinaryFormatter();
@@ -221,7 +222,7 @@ public static class SaveInterop {
             case "write-save":
             case "write-timers":
                 using (var stream = File.Create(file)) {
-                    formatter.Serialize(stream, args[0] == "write-save" ? (object)KnownState() : KnownTimers());
+                    formatter.Serialize(stream, args[0] == "write-save" ? (object)KnownState(args.Length == 2) : KnownTimers());
                 }
                 return 0;
             case "read-save":
