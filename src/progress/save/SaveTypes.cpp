@@ -47,6 +47,13 @@ std::optional<nrbf::RuntimeType> SaveTypes::EnumType(const platform::FieldType& 
     return std::nullopt;
 }
 
+std::span<const std::string_view> SaveTypes::EnumNames(std::string_view netName) {
+    if (netName == "LevelConfig+Level") return platform::EnumNames<LevelConfig::Level>::names;
+    if (netName == "MissionDifficulty") return platform::EnumNames<MissionDifficulty>::names;
+    if (netName == "MissionEventType") return platform::EnumNames<MissionEventType>::names;
+    return {};
+}
+
 bool SaveTypes::AllowsInSave(const std::string& className) const {
     if (IsRuntimeForm(className) || SaveSupportNames().contains(className)) return true;
     return (rotavo && rotavo(className)) || (mission && mission(className));

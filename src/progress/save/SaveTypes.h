@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ public:
     static nrbf::RuntimeType GameClass(std::string name);
     // The .NET enumeration behind an enumeration field of a saved record.
     static std::optional<nrbf::RuntimeType> EnumType(const platform::FieldType& field);
+    // The value names of a saved enumeration by its .NET name; empty for another name.
+    static std::span<const std::string_view> EnumNames(std::string_view netName);
 
     // The classes a save file may contain: the player state, the records the factories make,
     // the enumerations and the runtime's forms with their argument types.

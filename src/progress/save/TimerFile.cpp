@@ -54,14 +54,18 @@ void TimerFile::Save(const TimerData& data, const std::filesystem::path& file) {
     platform::Logger::Error("Unable to save the timers to '" + file.string() + "': " + error);
 }
 
-std::vector<std::uint8_t> TimerFile::Encode(const TimerData& data, NrbfError& error) {
+Value TimerFile::ToGraph(const TimerData& data) {
     RuntimeForms::Pairs pairs;
     for (const auto& [id, start] : data.TimerValues) pairs.emplace_back(id, Primitive::Int64(start));
     auto root = std::make_shared<ClassObject>(TimerData::CLASS_NAME, SaveTypes::GAME_LIBRARY);
     root->Add(MEMBER, RuntimeForms::Dictionary(RuntimeType::String(),
                                                RuntimeType::Primitive(PrimitiveType::Int64),
                                                std::move(pairs)));
-    nrbf::WriteResult written = nrbf::Writer().Write(root);
+    return root;
+}
+
+std::vector<std::uint8_t> TimerFile::Encode(const TimerData& data, NrbfError& error) {
+    nrbf::WriteResult written = nrbf::Writer().Write(ToGraph(data));
     if (written.Ok()) return std::move(written.bytes);
     error = *written.error;
     return {};

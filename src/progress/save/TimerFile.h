@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "progress/nrbf/NrbfError.h"
+#include "progress/nrbf/Value.h"
 
 namespace rotavo {
 
@@ -20,6 +21,7 @@ public:
     static std::unique_ptr<TimerData> Load(const std::filesystem::path& file);
     static void Save(const TimerData& data, const std::filesystem::path& file);
 
+    static nrbf::Value ToGraph(const TimerData& data);
     static std::vector<std::uint8_t> Encode(const TimerData& data, nrbf::NrbfError& error);
     // Null, with the error, for bytes that are not a timer file.
     static std::unique_ptr<TimerData> Decode(std::span<const std::uint8_t> bytes,
