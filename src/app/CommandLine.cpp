@@ -87,6 +87,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--stages expects a number of stages from 1, not \"" + *v + "\"";
                 return std::nullopt;
             }
+        } else if (flag == "--no-render") {
+            line.noRender = true;
         } else if (flag == "--data-dir") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -95,6 +97,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             error = "unknown option \"" + flag + "\"";
             return std::nullopt;
         }
+    }
+    if (line.noRender && !line.headless) {
+        error = "--no-render needs --headless";
+        return std::nullopt;
+    }
+    if (line.noRender && !line.screenshot.empty()) {
+        error = "--screenshot needs drawing: leave out --no-render";
+        return std::nullopt;
     }
     return line;
 }
@@ -114,6 +124,7 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE     save the last frame as a PNG\n"
            "  --autopilot           the built-in pilot flies (attract mode)\n"
            "  --stages N            with --headless: run until N stages are cleared\n"
+           "  --no-render           with --headless: draw nothing (for timing runs)\n"
            "  --validate-content    load every scene and template and report problems\n"
            "  --version             print the version\n"
            "  --help                print this help\n";

@@ -23,6 +23,7 @@ struct CommandLine {
     std::string screenshot;
     bool autopilot = false;  // the built-in pilot flies
     int stages = 0;          // with --headless: play until this many stages are cleared; 0: frames only
+    bool noRender = false;   // with --headless: nothing is drawn (timing runs)
 
     // A tool command instead of the game: "save dump [FILE]", "timers dump [FILE]".
     enum class Tool { None, SaveDump, TimersDump };
