@@ -50,8 +50,8 @@ int ValidateContent() {
     return 0;
 }
 
-// A headless run of `--stages N` stops after this many frames per stage even when nobody clears
-// them (ten simulated minutes a stage).
+// Unless --frames says otherwise, a headless run of `--stages N` stops after this many frames per
+// stage even when nobody clears them (ten simulated minutes a stage).
 constexpr int FRAME_CAP_PER_STAGE = 10 * 60 * 60;
 
 // The lifetime counters and the balance at the start of a run, to tell what the run did.
@@ -76,7 +76,7 @@ void RunHeadless(Engine& engine, const CommandLine& line, const RunStart& start)
         engine.StepFrames(line.frames);
         return;
     }
-    int cap = line.stages * FRAME_CAP_PER_STAGE;
+    int cap = line.framesGiven ? line.frames : line.stages * FRAME_CAP_PER_STAGE;
     while (engine.FramesRun() < cap && start.StagesCleared() < line.stages && !RunIsOver())
         engine.StepFrames(1);
 }

@@ -67,6 +67,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--frames expects a non-negative whole number, not \"" + *v + "\"";
                 return std::nullopt;
             }
+            line.framesGiven = true;
         } else if (flag == "--screenshot") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -120,7 +121,8 @@ std::string CommandLine::Usage() {
            "  --windowed            play in a window\n"
            "  --fullscreen          play full screen\n"
            "  --headless            run without a window and print a JSON summary line\n"
-           "  --frames N            with --headless: number of frames to run (default 600)\n"
+           "  --frames N            with --headless: number of frames to run (default 600);\n"
+           "                        with --stages: the most frames to run (default 36000 a stage)\n"
            "  --screenshot FILE     save the last frame as a PNG\n"
            "  --autopilot           the built-in pilot flies (attract mode)\n"
            "  --stages N            with --headless: run until N stages are cleared\n"

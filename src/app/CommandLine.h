@@ -18,6 +18,7 @@ struct CommandLine {
     std::uint64_t seed = 1;
     bool seedGiven = false;
     int frames = 600;
+    bool framesGiven = false;  // with --stages, --frames caps the run
     int stage = 1;  // the stage a level scene starts at
     std::string dataDir;
     std::string screenshot;
