@@ -2,6 +2,7 @@
 
 #include "app/sample/SampleBlinker.h"
 #include "app/sample/SampleSpinner.h"
+#include "helicopter/Autopilot.h"
 #include "helicopter/HelicopterComponents.h"
 #include "level/CameraComponents.h"
 #include "level/LevelComponents.h"
@@ -25,6 +26,7 @@ void RegisterComponents() {
     RegisterCameraComponents();
     RegisterHelicopterComponents();
     RegisterProgressComponents();
+    ComponentRegistry::Register<Autopilot>("Autopilot");
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }
