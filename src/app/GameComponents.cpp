@@ -2,6 +2,7 @@
 
 #include "app/sample/SampleBlinker.h"
 #include "app/sample/SampleSpinner.h"
+#include "helicopter/Autopilot.h"
 #include "helicopter/HelicopterComponents.h"
 #include "level/CameraComponents.h"
 #include "level/LevelComponents.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
+#include "progress/ProgressComponents.h"
 
 namespace rotavo {
 
@@ -23,6 +25,8 @@ void RegisterComponents() {
     RegisterLevelComponents();
     RegisterCameraComponents();
     RegisterHelicopterComponents();
+    RegisterProgressComponents();
+    ComponentRegistry::Register<Autopilot>("Autopilot");
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }
