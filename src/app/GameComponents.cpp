@@ -10,6 +10,7 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
+#include "rescue/RescueComponents.h"
 
 namespace rotavo {
 
@@ -23,6 +24,7 @@ void RegisterComponents() {
     RegisterLevelComponents();
     RegisterCameraComponents();
     RegisterHelicopterComponents();
+    RegisterRescueComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }
