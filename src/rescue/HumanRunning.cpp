@@ -7,6 +7,7 @@
 #include "platform/engine/Logger.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "rescue/Human.h"
 #include "services/logging/Log.h"
 
 namespace rotavo {
@@ -39,6 +40,11 @@ void HumanRunning::Start() {
 void HumanRunning::FixedUpdate() {
     Rigidbody2D* rigidbody = body.Get();
     if (!rigidbody) return;
+    // Held on the ladder or sitting on the raft, a runner's legs no longer carry it.
+    if (const Human* person = GetComponent<Human>();
+        person && (person->state == Human::HumanState::GRAB ||
+                   person->state == Human::HumanState::SAVED))
+        return;
     rigidbody->AddForce(direction * constantSpeed);
     rigidbody->SetVelocity(rigidbody->Velocity().Normalized() * constantSpeed);
 
