@@ -2,6 +2,7 @@
 
 #include "app/sample/SampleBlinker.h"
 #include "app/sample/SampleSpinner.h"
+#include "helicopter/Autopilot.h"
 #include "helicopter/HelicopterComponents.h"
 #include "level/CameraComponents.h"
 #include "level/LevelComponents.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
+#include "progress/ProgressComponents.h"
 #include "rescue/RescueComponents.h"
 
 namespace rotavo {
@@ -25,6 +27,8 @@ void RegisterComponents() {
     RegisterCameraComponents();
     RegisterHelicopterComponents();
     RegisterRescueComponents();
+    RegisterProgressComponents();
+    ComponentRegistry::Register<Autopilot>("Autopilot");
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }

@@ -5,9 +5,9 @@
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/ParticleEmitter.h"
+#include "progress/Constants.h"
 #include "rescue/AttachedEffect.h"
 #include "rescue/GetBurned.h"
-#include "rescue/Human.h"
 
 namespace rotavo {
 
@@ -24,7 +24,7 @@ void GetWet::Start() {
 }
 
 void GetWet::OnTriggerEnter2D(Collider2D& other) {
-    if (!other.gameObject().CompareTag(Human::SEA_TAG)) return;
+    if (!other.gameObject().CompareTag(Constants::TAG_SEA)) return;
     stateTime = 0.f;
     isWet = true;
     if (ParticleEmitter* drops = waterDrops.Get()) drops->Play();

@@ -255,19 +255,19 @@ void Human::YellHey() {
 void Human::Update() {
     if (state == HumanState::GRAB && !joint) {
         Idle();
-        if (PlayerLogic* helicopter = Helicopter()) (void)helicopter;  // PENDING-HELI OnLooseGrip(*this)
+        if (PlayerLogic* helicopter = Helicopter()) helicopter->OnLooseGrip(*this);
     }
 }
 
 void Human::OnCollisionEnter2D(const Collision2D& collision) {
     GameObject& other = collision.gameObject();
-    if (other.CompareTag(LADDER_TAG)) {
+    if (other.CompareTag(PlayerLogic::LADDER_TAG)) {
         if (state != HumanState::GRAB && state != HumanState::SAVED && stateTime > grabTime) {
             GrabOnto(collision);
             return;
         }
     } else if (Transform* parent = other.transform().Parent();
-               parent && parent->gameObject().CompareTag(LADDER_TAG)) {
+               parent && parent->gameObject().CompareTag(PlayerLogic::LADDER_TAG)) {
         return;  // the ladder's other rungs only brush past
     }
     if (collision.relativeVelocity.Length() > HURT_SPEED && state != HumanState::SAVED) Hurt();
@@ -300,7 +300,7 @@ void Human::GrabOnto(const Collision2D& collision) {
     grip.SetBreakForce(GrabBreakForce());
     joint = &grip;
 
-    if (auto* helicopter = rung.GetComponentInParent<PlayerLogic>()) (void)helicopter;  // PENDING-HELI OnGrab(*this)
+    if (auto* helicopter = rung.GetComponentInParent<PlayerLogic>()) helicopter->OnGrab(*this);
     if (AudioSource* source = audioSource.Get())
         if (const SoundRef* clip = Utils::GetRandom(grabClips)) source->PlayOneShot(*clip);
 }
@@ -312,11 +312,11 @@ void Human::Hurt() {
             if (const SoundRef* clip = Utils::GetRandom(selectedHumanData->hitClips))
                 source->PlayOneShot(*clip, 1.f);
     }
-    if (PlayerLogic* helicopter = Helicopter()) (void)helicopter;  // PENDING-HELI OnPersonDamage(*this)
+    if (PlayerLogic* helicopter = Helicopter()) helicopter->OnPersonDamage(*this);
 }
 
 void Human::OnTriggerEnter2D(Collider2D& other) {
-    if (!other.gameObject().CompareTag(SEA_TAG)) return;
+    if (!other.gameObject().CompareTag(Constants::TAG_SEA)) return;
     if (state != HumanState::SAVED)
         if (AudioSource* screams = screamAudioSource.Get()) screams->Stop();
     submerged = true;
@@ -324,12 +324,12 @@ void Human::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void Human::OnTriggerStay2D(Collider2D& other) {
-    if (!other.gameObject().CompareTag(SEA_TAG) || state == HumanState::SAVED) return;
+    if (!other.gameObject().CompareTag(Constants::TAG_SEA) || state == HumanState::SAVED) return;
     if (head) headSubmerged = other.OverlapPoint(head->Position().XY());
 }
 
 void Human::OnTriggerExit2D(Collider2D& other) {
-    if (other.gameObject().CompareTag(SEA_TAG)) submerged = false;
+    if (other.gameObject().CompareTag(Constants::TAG_SEA)) submerged = false;
 }
 
 void Human::LetGo() {
@@ -349,7 +349,7 @@ void Human::OnSave(GameObject& raft) {
     transform().SetParent(&raft.transform());
     gameObject().SetTag(std::string(GameObject::UNTAGGED));
     PlayOnScreamSource(&HumanData::safeClips);
-    if (auto* helicopter = SceneManager::FindObjectOfType<PlayerLogic>()) (void)helicopter;  // PENDING-HELI OnSave(*this)
+    if (auto* helicopter = SceneManager::FindObjectOfType<PlayerLogic>()) helicopter->OnSave(*this);
     if (hasBeenSubmerged) AchievementUtil::TriggerAchievement(AchievementEnum::BAYWATCH);
 }
 

@@ -65,8 +65,6 @@ public:
     static constexpr const char* GROUND_CHECK = "GroundCheck";
     static constexpr const char* SAWBLADE_RAGS = "SawbladeRags";
     static constexpr const char* HEAD = "Head";
-    static constexpr const char* LADDER_TAG = "Ladder";
-    static constexpr const char* SEA_TAG = "Sea";
     static constexpr float FACING_SCALE = 5.f;
     static constexpr float CALL_DISTANCE = 10.f;
     static constexpr float COVER_DISTANCE = 7.f;

@@ -7,6 +7,7 @@
 #include "platform/engine/Logger.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "progress/Constants.h"
 #include "rescue/Human.h"
 #include "services/logging/Log.h"
 
@@ -54,7 +55,7 @@ void HumanRunning::FixedUpdate() {
         const Vector2 from = transform().Position().XY();
         Vector2 reach = point->Position().XY() - from;
         if (reach.x * direction.x < 0.f) reach.x = -reach.x;
-        if (Physics2D::Linecast(from, from + reach, Layers::GetMask({WALL_LAYER}))) {
+        if (Physics2D::Linecast(from, from + reach, Layers::GetMask({Constants::WALL}))) {
             Vector3 scale = transform().LocalScale();
             scale.x = -scale.x;
             transform().SetLocalScale(scale);

@@ -14,7 +14,6 @@ class Rigidbody2D;
 class HumanRunning : public platform::Component {
 public:
     static constexpr const char* WALL_CHECK = "WallCheck";
-    static constexpr const char* WALL_LAYER = "Wall";
 
     float constantSpeed = 1.f;
     platform::Vector2 direction{1.f, 0.f};

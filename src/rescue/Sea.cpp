@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "helicopter/PlayerLogic.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Template.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleEmitter.h"
-#include "rescue/Human.h"
 #include "rescue/SeaSplash.h"
 
 namespace rotavo {
@@ -18,8 +18,8 @@ namespace {
 
 bool IsLadderPart(const GameObject& object) {
     const Transform* parent = object.transform().Parent();
-    return parent && parent->gameObject().CompareTag(Human::LADDER_TAG) &&
-           !object.CompareTag(Human::LADDER_TAG);
+    return parent && parent->gameObject().CompareTag(PlayerLogic::LADDER_TAG) &&
+           !object.CompareTag(PlayerLogic::LADDER_TAG);
 }
 
 }  // namespace
