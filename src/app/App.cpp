@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 
@@ -8,12 +9,14 @@
 #include "app/CommandLine.h"
 #include "app/EngineSetup.h"
 #include "app/GameComponents.h"
+#include "helicopter/Autopilot.h"
 #include "helicopter/PlayerLogic.h"
 #include "level/LevelConfig.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/engine/ContentValidator.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
@@ -22,6 +25,8 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/render/RenderModule.h"
 #include "progress/Constants.h"
+#include "progress/GlobalPlayerState.h"
+#include "progress/StatsUtil.h"
 
 namespace rotavo {
 
@@ -45,6 +50,37 @@ int ValidateContent() {
     return 0;
 }
 
+// Unless --frames says otherwise, a headless run of `--stages N` stops after this many frames per
+// stage even when nobody clears them (ten simulated minutes a stage).
+constexpr int FRAME_CAP_PER_STAGE = 10 * 60 * 60;
+
+// The lifetime counters and the balance at the start of a run, to tell what the run did.
+struct RunStart {
+    int stage = LevelConfig::levelNumber;
+    int saves = StatsUtil::GetInt(StatsUtil::Stat::SAVES);
+    int deaths = StatsUtil::GetInt(StatsUtil::Stat::DEATHS);
+    std::chrono::steady_clock::time_point wallClock = std::chrono::steady_clock::now();
+
+    int StagesCleared() const { return LevelConfig::levelNumber - stage; }
+};
+
+bool RunIsOver() {
+    LevelConfig* level = LevelConfig::instance.Get();
+    return level && level->levelState == LevelConfig::LevelState::DEAD;
+}
+
+// Frames until the stages are cleared, the run is over or the cap is reached; or the plain
+// number of frames when no stages were asked for.
+void RunHeadless(Engine& engine, const CommandLine& line, const RunStart& start) {
+    if (line.stages == 0) {
+        engine.StepFrames(line.frames);
+        return;
+    }
+    int cap = line.framesGiven ? line.frames : line.stages * FRAME_CAP_PER_STAGE;
+    while (engine.FramesRun() < cap && start.StagesCleared() < line.stages && !RunIsOver())
+        engine.StepFrames(1);
+}
+
 // What a level run looks like at the end, for tests and benchmarks reading the summary.
 void AddLevelSummary(nlohmann::json& summary) {
     LevelConfig* level = LevelConfig::instance.Get();
@@ -59,11 +95,17 @@ void AddLevelSummary(nlohmann::json& summary) {
     summary["playerState"] = logic ? nlohmann::json(std::string(EnumName(logic->state))) : nlohmann::json(nullptr);
 }
 
-void PrintSummary(const std::string& scene, const Engine& engine) {
+void PrintSummary(const std::string& scene, const Engine& engine, const RunStart& start) {
+    std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start.wallClock;
     nlohmann::json summary{{"scene", scene},
                            {"frames", engine.FramesRun()},
                            {"simSeconds", Time::Elapsed()},
-                           {"objects", SceneManager::ObjectCount()}};
+                           {"wallSeconds", wall.count()},
+                           {"objects", SceneManager::ObjectCount()},
+                           {"stagesCleared", start.StagesCleared()},
+                           {"saved", StatsUtil::GetInt(StatsUtil::Stat::SAVES) - start.saves},
+                           {"deaths", StatsUtil::GetInt(StatsUtil::Stat::DEATHS) - start.deaths},
+                           {"coins", GlobalPlayerState::Instance().coins}};
     AddLevelSummary(summary);
     std::cout << summary.dump() << std::endl;
 }
@@ -110,15 +152,19 @@ int App::Main(const std::vector<std::string>& arguments) {
     Engine engine(options);
     EngineSetup setup;
     setup.headless = line->headless;
+    setup.render = !line->noRender;
     setup.fullscreen = line->fullscreen;
     setup.AddModules(engine);
+    if (line->autopilot)
+        GameObject::Create(SceneManager::PersistentScene(), "Autopilot").AddComponent<Autopilot>();
+    RunStart start;
     SceneManager::LoadNow(scene);
     if (line->headless) {
-        engine.StepFrames(line->frames);
+        RunHeadless(engine, *line, start);
     } else {
         engine.Run();
     }
-    int exitCode = 0;
+    int exitCode = line->headless && start.StagesCleared() < line->stages ? 1 : 0;
     if (!line->screenshot.empty()) {
         RenderModule* render = RenderModule::Current();
         if (!render || !render->SaveScreenshot(line->screenshot, &error)) {
@@ -126,7 +172,7 @@ int App::Main(const std::vector<std::string>& arguments) {
             exitCode = 1;
         }
     }
-    if (line->headless) PrintSummary(scene, engine);
+    if (line->headless) PrintSummary(scene, engine, start);
     Preferences::Save();
     return exitCode;
 }

@@ -67,6 +67,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--frames expects a non-negative whole number, not \"" + *v + "\"";
                 return std::nullopt;
             }
+            line.framesGiven = true;
         } else if (flag == "--screenshot") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -87,6 +88,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--stages expects a number of stages from 1, not \"" + *v + "\"";
                 return std::nullopt;
             }
+        } else if (flag == "--no-render") {
+            line.noRender = true;
         } else if (flag == "--data-dir") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -95,6 +98,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             error = "unknown option \"" + flag + "\"";
             return std::nullopt;
         }
+    }
+    if (line.noRender && !line.headless) {
+        error = "--no-render needs --headless";
+        return std::nullopt;
+    }
+    if (line.noRender && !line.screenshot.empty()) {
+        error = "--screenshot needs drawing: leave out --no-render";
+        return std::nullopt;
     }
     return line;
 }
@@ -110,10 +121,12 @@ std::string CommandLine::Usage() {
            "  --windowed            play in a window\n"
            "  --fullscreen          play full screen\n"
            "  --headless            run without a window and print a JSON summary line\n"
-           "  --frames N            with --headless: number of frames to run (default 600)\n"
+           "  --frames N            with --headless: number of frames to run (default 600);\n"
+           "                        with --stages: the most frames to run (default 36000 a stage)\n"
            "  --screenshot FILE     save the last frame as a PNG\n"
            "  --autopilot           the built-in pilot flies (attract mode)\n"
            "  --stages N            with --headless: run until N stages are cleared\n"
+           "  --no-render           with --headless: draw nothing (for timing runs)\n"
            "  --validate-content    load every scene and template and report problems\n"
            "  --version             print the version\n"
            "  --help                print this help\n";

@@ -18,11 +18,13 @@ struct CommandLine {
     std::uint64_t seed = 1;
     bool seedGiven = false;
     int frames = 600;
+    bool framesGiven = false;  // with --stages, --frames caps the run
     int stage = 1;  // the stage a level scene starts at
     std::string dataDir;
     std::string screenshot;
     bool autopilot = false;  // the built-in pilot flies
     int stages = 0;          // with --headless: play until this many stages are cleared; 0: frames only
+    bool noRender = false;   // with --headless: nothing is drawn (timing runs)
 
     // A tool command instead of the game: "save dump [FILE]", "timers dump [FILE]".
     enum class Tool { None, SaveDump, TimersDump };

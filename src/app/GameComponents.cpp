@@ -2,6 +2,7 @@
 
 #include "app/sample/SampleBlinker.h"
 #include "app/sample/SampleSpinner.h"
+#include "helicopter/Autopilot.h"
 #include "helicopter/HelicopterComponents.h"
 #include "level/CameraComponents.h"
 #include "level/LevelComponents.h"
@@ -11,6 +12,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
 #include "progress/ProgressComponents.h"
+#include "rescue/RescueComponents.h"
 
 namespace rotavo {
 
@@ -24,7 +26,9 @@ void RegisterComponents() {
     RegisterLevelComponents();
     RegisterCameraComponents();
     RegisterHelicopterComponents();
+    RegisterRescueComponents();
     RegisterProgressComponents();
+    ComponentRegistry::Register<Autopilot>("Autopilot");
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }

@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// Simulated seconds per wall second of the built-in pilot playing five stages of the oil rig,
+// run as the player would start it, each seed in a fresh data folder. Without drawing it is the
+// game's own load; with drawing it adds Mesa's software rasterizer at 1280 x 720.
+constexpr int STAGES = 5;
+
+nlohmann::json RunPilot(int seed, bool render) {
+    std::string folder = (std::filesystem::temp_directory_path() / "rotavo-bench-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) return {};
+    std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + ROTAVO_EXECUTABLE +
+                          " --data-dir '" + folder + "' --headless --autopilot --scene testscene --stages " +
+                          std::to_string(STAGES) + " --seed " + std::to_string(seed) +
+                          (render ? "" : " --no-render") + " 2>/dev/null";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        size_t count;
+        while ((count = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), count);
+        pclose(pipe);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    size_t start = output.rfind("\n{");
+    start = start == std::string::npos ? output.find('{') : start + 1;
+    if (start == std::string::npos) return {};
+    return nlohmann::json::parse(output.substr(start, output.find('\n', start) - start), nullptr, false);
+}
+
+void BM_AutopilotFiveStages(benchmark::State& state) {
+    int seed = static_cast<int>(state.range(0));
+    bool render = state.range(1) != 0;
+    nlohmann::json summary;
+    for (auto _ : state) {
+        summary = RunPilot(seed, render);
+        if (!summary.is_object()) {
+            state.SkipWithError("the game printed no summary");
+            return;
+        }
+        state.SetIterationTime(summary["wallSeconds"].get<double>());
+    }
+    double sim = summary["simSeconds"].get<double>();
+    double wall = summary["wallSeconds"].get<double>();
+    state.counters["simPerWall"] = sim / wall;
+    state.counters["simSeconds"] = sim;
+    state.counters["framesPerWall"] = summary["frames"].get<double>() / wall;
+    state.counters["stagesCleared"] = summary["stagesCleared"].get<double>();
+    state.counters["saved"] = summary["saved"].get<double>();
+    state.counters["deaths"] = summary["deaths"].get<double>();
+    state.SetLabel(std::string(render ? "drawn at 1280 x 720" : "not drawn") + ", seed " + std::to_string(seed));
+    if (summary["stagesCleared"].get<int>() < STAGES) state.SkipWithError("the pilot did not clear the five stages");
+}
+// Every seed without drawing (the pilot's matrix); one seed drawn, which is slow.
+BENCHMARK(BM_AutopilotFiveStages)
+    ->ArgsProduct({{1, 2, 3, 4, 5}, {0}})
+    ->Args({1, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+}  // namespace

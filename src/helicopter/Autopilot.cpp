@@ -1,0 +1,252 @@
+#include "helicopter/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "helicopter/PlayerLogic.h"
+#include "helicopter/SimpleRotavoControls.h"
+#include "level/LevelConfig.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "progress/Constants.h"
+#include "rescue/Human.h"
+
+namespace rotavo {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* HORIZONTAL = "Horizontal";
+constexpr const char* VERTICAL = "Vertical";
+
+bool IsHeld(const GameObject& person) {
+    const Human* human = person.GetComponent<Human>();
+    return human && human->state == Human::HumanState::GRAB;
+}
+
+}  // namespace
+
+void Autopilot::Update() {
+    ReleaseTaps();
+    float dt = Time::DeltaTime();
+    stateTime += dt;
+    targetTime += dt;
+    keyTimer -= dt;
+    peopleTimer -= dt;
+
+    bool flying = TakeControl();
+    LevelConfig* current = level.Get();
+    if (current && current->levelState == LevelConfig::LevelState::CONTINUE)
+        SetState(AutopilotState::ENDING_RUN);
+    else if (!flying || current->levelState != LevelConfig::LevelState::RUNNING)
+        SetState(AutopilotState::WAITING);
+    else
+        SetState(helicopter->IsCarrying() ? AutopilotState::DELIVERING : AutopilotState::PICKING_UP);
+
+    switch (state) {
+        case AutopilotState::WAITING: Waiting(); break;
+        case AutopilotState::PICKING_UP: PickingUp(); break;
+        case AutopilotState::DELIVERING: Delivering(); break;
+        case AutopilotState::ENDING_RUN: EndingRun(); break;
+    }
+}
+
+void Autopilot::OnDisable() {
+    ReleaseTaps();
+    ReleaseStick();
+}
+
+void Autopilot::SetState(AutopilotState next) {
+    if (state == next) return;
+    state = next;
+    stateTime = 0.f;
+}
+
+bool Autopilot::TakeControl() {
+    LevelConfig* current = LevelConfig::instance.Get();
+    if (current != level.Get()) {
+        // A new stage: new modules, new people, a new raft.
+        level = current;
+        terrain.reset();
+        people.clear();
+        passedOver.clear();
+        target = nullptr;
+        raft = nullptr;
+        peopleTimer = 0.f;
+    }
+    if (!current) return false;
+
+    PlayerLogic* flown = helicopter.Get();
+    if (!flown || flown->IsDead()) {
+        GameObject* player = SceneManager::FindWithTag(Constants::TAG_PLAYER);
+        PlayerLogic* found = player ? player->GetComponent<PlayerLogic>() : nullptr;
+        if (found != flown) {
+            helicopter = found;
+            controls = nullptr;
+            terrain.reset();
+            planner.Reset();
+        }
+        flown = found;
+    }
+    if (!flown || flown->IsDead()) return false;
+    // The control scheme is picked on the helicopter's first frame.
+    if (!controls) controls = dynamic_cast<SimpleRotavoControls*>(flown->controls.Get());
+    if (!controls) return false;
+    if (!terrain) terrain.emplace(flown->chopperMaxY + TERRAIN_HEADROOM, flown->chopperMinY - 1.f, &flown->gameObject());
+    return true;
+}
+
+void Autopilot::Waiting() {
+    ReleaseStick();
+}
+
+void Autopilot::PickingUp() {
+    GameObject* person = CurrentTarget();
+    if (!person) {
+        ReleaseStick();
+        return;
+    }
+    Vector2 at = person->transform().Position().XY();
+    Fly(at);
+    SetToolSwitch(std::fabs(at.x - helicopter->transform().Position().x) < WINCH_REACH);
+}
+
+void Autopilot::Delivering() {
+    SetToolSwitch(false);
+    if (std::optional<Vector2> goal = GoalPoint())
+        Fly(*goal);
+    else
+        ReleaseStick();
+}
+
+void Autopilot::EndingRun() {
+    ReleaseStick();
+    // No continue for the pilot: the back key ends the run.
+    if (keyTimer > 0.f) return;
+    Tap(Input::BACK_KEY);
+    keyTimer = BACK_KEY_REPEAT_SECONDS;
+}
+
+void Autopilot::RefreshPeople() {
+    if (peopleTimer > 0.f && !people.empty()) return;
+    peopleTimer = PEOPLE_REFRESH_SECONDS;
+    people.clear();
+    for (GameObject* person : SceneManager::FindAllWithTag(Constants::TAG_PEOPLE)) people.emplace_back(person);
+}
+
+bool Autopilot::IsWaitingForPickUp(const GameObject& person) const {
+    return person.CompareTag(Constants::TAG_PEOPLE) && person.ActiveInHierarchy() && !IsHeld(person);
+}
+
+GameObject* Autopilot::CurrentTarget() {
+    RefreshPeople();
+    GameObject* current = target.Get();
+    bool reachable = current && IsWaitingForPickUp(*current);
+    if (reachable && targetTime <= GIVE_UP_SECONDS) return current;
+    if (reachable) passedOver.emplace_back(current);
+
+    auto candidates = [&](bool skipPassedOver) {
+        std::vector<GameObject*> found;
+        for (const Ref<GameObject>& ref : people) {
+            GameObject* person = ref.Get();
+            if (!person || !IsWaitingForPickUp(*person)) continue;
+            bool passed = std::any_of(passedOver.begin(), passedOver.end(),
+                                      [&](const Ref<GameObject>& p) { return p.Get() == person; });
+            if (!(skipPassedOver && passed)) found.push_back(person);
+        }
+        return found;
+    };
+    std::vector<GameObject*> found = candidates(true);
+    if (found.empty()) {
+        // Everyone left was given up once: try them all again.
+        passedOver.clear();
+        found = candidates(false);
+    }
+    std::vector<Vector2> positions;
+    for (GameObject* person : found) positions.push_back(person->transform().Position().XY());
+    std::optional<size_t> nearest =
+        AutopilotPlanner::ChooseTarget(helicopter->transform().Position().XY(), positions);
+    target = nearest ? found[*nearest] : nullptr;
+    targetTime = 0.f;
+    return target.Get();
+}
+
+AutopilotView Autopilot::Look() const {
+    PlayerLogic& flown = *helicopter;
+    AutopilotView view;
+    view.position = flown.transform().Position().XY();
+    if (Rigidbody2D* body = flown.RigidBody()) view.velocity = body->Velocity();
+    view.floor = flown.chopperMinY;
+    view.ceiling = flown.chopperMaxY;
+
+    // The end of the chain: the lowest grab point, or a person hanging on it.
+    float lowest = view.position.y;
+    Vector2 end = view.position;
+    auto consider = [&](Vector2 point) {
+        if (point.y >= lowest) return;
+        lowest = point.y;
+        end = point;
+    };
+    flown.gameObject().VisitHierarchy(Inactive::Exclude, [&](GameObject& part) {
+        if (part.CompareTag(LADDER_TAG)) consider(part.transform().Position().XY());
+        return true;
+    });
+    float carried = 0.f;
+    for (const Ref<GameObject>& ref : people) {
+        GameObject* person = ref.Get();
+        if (!person || !person->CompareTag(Constants::TAG_PEOPLE) || !IsHeld(*person)) continue;
+        consider(person->transform().Position().XY());
+        if (const auto* body = person->GetComponent<Rigidbody2D>()) carried += body->Mass();
+    }
+    view.hangDepth = Vector2::Distance(view.position, end);
+    if (controls->moveForceMagnitude > 0.f)
+        view.weightCommand = carried * Physics2D::Gravity().Length() / controls->moveForceMagnitude;
+    return view;
+}
+
+void Autopilot::Fly(Vector2 goal) {
+    AutopilotView view = Look();
+    Vector2 waypoint = planner.Waypoint(view, goal, *terrain);
+    Vector2 stick = planner.Steer(view, waypoint, Time::DeltaTime());
+    ScriptedInput::SetAxis(HORIZONTAL, stick.x);
+    ScriptedInput::SetAxis(VERTICAL, stick.y);
+}
+
+void Autopilot::SetToolSwitch(bool on) {
+    if (controls->isActionActive == on || keyTimer > 0.f) return;
+    Tap(KeyCode::SPACE);
+    keyTimer = KEY_REPEAT_SECONDS;
+}
+
+void Autopilot::Tap(KeyCode key) {
+    ScriptedInput::PressKey(key);
+    heldKeys.push_back(key);
+}
+
+void Autopilot::ReleaseTaps() {
+    for (KeyCode key : heldKeys) ScriptedInput::ReleaseKey(key);
+    heldKeys.clear();
+}
+
+void Autopilot::ReleaseStick() {
+    ScriptedInput::ClearAxis(HORIZONTAL);
+    ScriptedInput::ClearAxis(VERTICAL);
+}
+
+std::optional<Vector2> Autopilot::GoalPoint() {
+    if (!raft) raft = SceneManager::FindWithTag(PlayerLogic::RAFT_TAG);
+    GameObject* found = raft.Get();
+    if (!found) return std::nullopt;
+    for (Collider2D* zone : found->GetComponentsInChildren<Collider2D>())
+        if (zone->IsTrigger()) return zone->Bounds().center;
+    return found->transform().Position().XY() + Vector2(0.f, 1.f);
+}
+
+}  // namespace rotavo

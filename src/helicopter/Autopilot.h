@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "helicopter/AutopilotPlanner.h"
+#include "helicopter/AutopilotTerrain.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Fields.h"
+#include "platform/input/KeyCode.h"
+
+namespace rotavo {
+
+class LevelConfig;
+class PlayerLogic;
+class SimpleRotavoControls;
+
+// The built-in pilot: plays a level like a careful player, through the same input a player
+// gives (the "Horizontal" and "Vertical" axes, the tool switch key and the back key). It fetches
+// the nearest person, lets the ladder or winch reach them, carries them to the raft and goes
+// again until the stage is cleared; it declines a continue after a crash. It sits on an object
+// that outlives scenes and takes up each stage, and each new helicopter, as it comes. It is the
+// attract mode and the load of the benchmarks; for one seed it flies the same way every time.
+class Autopilot : public platform::Component {
+public:
+    enum class AutopilotState { WAITING, PICKING_UP, DELIVERING, ENDING_RUN };
+
+    static constexpr const char* LADDER_TAG = "Ladder";
+    // A person it could not reach in this time is left for the others, then tried again.
+    static constexpr float GIVE_UP_SECONDS = 30.f;
+    // Lets the winch out this close to the person, sideways.
+    static constexpr float WINCH_REACH = 3.f;
+    // Between two presses of a key, so the game has seen the first.
+    static constexpr float KEY_REPEAT_SECONDS = 0.15f;
+    static constexpr float BACK_KEY_REPEAT_SECONDS = 1.f;
+    // How often the list of people is gathered anew.
+    static constexpr float PEOPLE_REFRESH_SECONDS = 1.f;
+    // Casts reach this far over the stall ceiling.
+    static constexpr float TERRAIN_HEADROOM = 2.f;
+
+    AutopilotState state = AutopilotState::WAITING;
+    float stateTime = 0.f;
+
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void Waiting();
+    void PickingUp();
+    void Delivering();
+    void EndingRun();
+    void SetState(AutopilotState next);
+
+    // Takes up a new stage or a new helicopter; false while there is nothing to fly.
+    bool TakeControl();
+    void RefreshPeople();
+    // The person being fetched: kept until held or saved, or given up after a while.
+    platform::GameObject* CurrentTarget();
+    bool IsWaitingForPickUp(const platform::GameObject& person) const;
+    AutopilotView Look() const;
+    // Steers the end of what hangs under the helicopter to `goal`.
+    void Fly(platform::Vector2 goal);
+    void SetToolSwitch(bool on);
+    void Tap(platform::KeyCode key);
+    void ReleaseTaps();
+    void ReleaseStick();
+    // The middle of the raft's goal zone.
+    std::optional<platform::Vector2> GoalPoint();
+
+    platform::Ref<LevelConfig> level;
+    platform::Ref<PlayerLogic> helicopter;
+    platform::Ref<SimpleRotavoControls> controls;
+    platform::Ref<platform::GameObject> raft;
+    std::optional<AutopilotTerrain> terrain;
+    AutopilotPlanner planner;
+    std::vector<platform::Ref<platform::GameObject>> people;
+    platform::Ref<platform::GameObject> target;
+    // Seconds spent on the current target.
+    float targetTime = 0.f;
+    std::vector<platform::Ref<platform::GameObject>> passedOver;
+    std::vector<platform::KeyCode> heldKeys;
+    float keyTimer = 0.f;
+    float peopleTimer = 0.f;
+};
+
+}  // namespace rotavo
+
+ROTAVO_ENUM_NAMES(rotavo::Autopilot::AutopilotState, "WAITING", "PICKING_UP", "DELIVERING",
+                  "ENDING_RUN");

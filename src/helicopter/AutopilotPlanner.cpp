@@ -1,0 +1,72 @@
+#include "helicopter/AutopilotPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "helicopter/AutopilotTerrain.h"
+
+namespace rotavo {
+
+using namespace platform;
+
+std::optional<size_t> AutopilotPlanner::ChooseTarget(Vector2 from, const std::vector<Vector2>& people) {
+    std::optional<size_t> nearest;
+    float best = 0.f;
+    for (size_t i = 0; i < people.size(); ++i) {
+        float distance = Vector2::Distance(from, people[i]);
+        if (nearest && distance >= best) continue;
+        nearest = i;
+        best = distance;
+    }
+    return nearest;
+}
+
+float AutopilotPlanner::ClampAltitude(const AutopilotView& view, float y) const {
+    float lowest = view.floor + FLOOR_MARGIN;
+    float highest = std::max(lowest, view.ceiling - CEILING_MARGIN);
+    return std::clamp(y, lowest, highest);
+}
+
+Vector2 AutopilotPlanner::HoverSpot(const AutopilotView& view, Vector2 goal, AutopilotTerrain& terrain) const {
+    float below = terrain.HighestIn(goal.x - BODY_HALF_WIDTH, goal.x + BODY_HALF_WIDTH);
+    float y = std::max(goal.y + view.hangDepth, below + BODY_DEPTH + CLEARANCE);
+    return {goal.x, ClampAltitude(view, y)};
+}
+
+Vector2 AutopilotPlanner::Waypoint(const AutopilotView& view, Vector2 goal, AutopilotTerrain& terrain) const {
+    Vector2 here = view.position;
+    Vector2 hover = HoverSpot(view, goal, terrain);
+    float dx = hover.x - here.x;
+    float distance = std::fabs(dx);
+    if (distance <= APPROACH_DISTANCE * 0.5f) return hover;
+
+    // Over everything between here and there, the hanging end too where the ceiling allows.
+    float top = terrain.HighestIn(std::min(here.x, hover.x) - BODY_HALF_WIDTH,
+                                  std::max(here.x, hover.x) + BODY_HALF_WIDTH);
+    float cruise = ClampAltitude(
+        view, std::max({top + BODY_DEPTH + CLEARANCE, top + view.hangDepth + CLEARANCE, hover.y}));
+    // Blend down to the hover height over the last stretch.
+    float blend = std::clamp((APPROACH_DISTANCE - distance) / (APPROACH_DISTANCE * 0.5f), 0.f, 1.f);
+    float y = cruise + (hover.y - cruise) * blend;
+
+    // Something ahead the body would not clear: climb on the spot first.
+    float direction = dx > 0.f ? 1.f : -1.f;
+    float ahead = terrain.HighestIn(here.x - BODY_HALF_WIDTH * direction,
+                                    here.x + (BODY_HALF_WIDTH + LOOKAHEAD) * direction);
+    if (here.y < ahead + BODY_DEPTH + CLEARANCE * 0.5f) return {here.x, std::max(y, cruise)};
+    return {hover.x, y};
+}
+
+Vector2 AutopilotPlanner::Steer(const AutopilotView& view, Vector2 waypoint, float dt) {
+    Vector2 error = waypoint - view.position;
+    heightIntegral_ = std::clamp(heightIntegral_ + error.y * HEIGHT_INTEGRAL_GAIN * dt,
+                                 -HEIGHT_INTEGRAL_LIMIT, HEIGHT_INTEGRAL_LIMIT);
+    float vertical = std::clamp(POSITION_GAIN * error.y - SPEED_GAIN * view.velocity.y +
+                                    heightIntegral_ + view.weightCommand,
+                                -1.f, 1.f);
+    float room = std::sqrt(1.f - vertical * vertical);
+    float horizontal = std::clamp(POSITION_GAIN * error.x - SPEED_GAIN * view.velocity.x, -room, room);
+    return {horizontal, vertical};
+}
+
+}  // namespace rotavo

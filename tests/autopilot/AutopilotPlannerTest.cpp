@@ -1,0 +1,183 @@
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "helicopter/AutopilotPlanner.h"
+#include "helicopter/AutopilotTerrain.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "support/EngineTest.h"
+
+namespace rotavo::test {
+namespace {
+
+using namespace platform;
+
+constexpr float FLOOR = 3.5f;
+constexpr float CEILING = 10.f;
+constexpr float BOTTOM = 0.f;  // where the module boxes stand, under the floor
+
+// A strip of boxes standing in for the modules, and a helicopter flying over it.
+class AutopilotPlannerTest : public EngineTest {
+protected:
+    GameObject& Block(const std::string& name, float left, float right, float top) {
+        GameObject& block = GameObject::Create(name);
+        block.transform().SetPosition({(left + right) / 2.f, (top + BOTTOM) / 2.f, 0.f});
+        block.AddComponent<BoxCollider2D>().SetSize({right - left, top - BOTTOM});
+        return block;
+    }
+
+    AutopilotTerrain Terrain(GameObject* helicopter = nullptr) {
+        Physics2D::SyncTransforms();
+        return AutopilotTerrain(CEILING + 2.f, FLOOR - 1.f, helicopter);
+    }
+
+    static AutopilotView View(Vector2 position, float hangDepth = 1.8f) {
+        AutopilotView view;
+        view.position = position;
+        view.hangDepth = hangDepth;
+        view.floor = FLOOR;
+        view.ceiling = CEILING;
+        return view;
+    }
+
+    AutopilotPlanner planner;
+};
+
+TEST_F(AutopilotPlannerTest, TheTargetIsTheNearestPersonAndTheEarlierOfTwoEquallyNear) {
+    struct Case {
+        std::vector<Vector2> people;
+        std::optional<size_t> chosen;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{{10.f, 5.f}}, 0},
+        {{{10.f, 5.f}, {-4.f, 5.f}, {6.f, 5.f}}, 1},
+        {{{3.f, 5.f}, {-3.f, 5.f}}, 0},
+        {{{0.f, 9.f}, {2.f, 5.f}}, 1},  // straight up is farther than a little sideways
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AutopilotPlanner::ChooseTarget({0.f, 5.f}, c.people), c.chosen) << c.people.size() << " people";
+}
+
+TEST_F(AutopilotPlannerTest, TheTerrainIsTheHighestSolidTopAndIgnoresWhatIsNotInTheWay) {
+    Block("Deck", 2.f, 6.f, 5.f);
+    Block("Tower", 4.f, 4.3f, 8.f);  // thinner than a column
+    GameObject& zone = Block("Goal Zone", -6.f, -2.f, 7.f);
+    zone.GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+    GameObject& person = Block("Person", -1.f, -0.5f, 6.f);
+    person.SetLayer(Layers::NameToLayer("Human"));
+    GameObject& helicopter = Block("Helicopter", 10.f, 11.f, 9.f);
+    Block("Rung", 10.2f, 10.4f, 7.f).transform().SetParent(&helicopter.transform());
+
+    AutopilotTerrain terrain = Terrain(&helicopter);
+    struct Case {
+        float x0, x1;
+        float highest;
+    } cases[] = {
+        {2.5f, 3.5f, 5.f}, {3.f, 4.1f, 8.f}, {6.5f, 3.5f, 8.f},  // either order
+        {-6.f, -2.f, FLOOR - 1.f},                                // trigger zones are no terrain
+        {-1.f, -0.5f, FLOOR - 1.f},                               // nor are people
+        {9.5f, 11.5f, FLOOR - 1.f},                               // nor the helicopter and its chain
+        {20.f, 30.f, FLOOR - 1.f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(terrain.HighestIn(c.x0, c.x1), c.highest, 1e-3f) << c.x0 << ".." << c.x1;
+}
+
+TEST_F(AutopilotPlannerTest, EnRouteItFliesOverEverythingInBetweenAndNeverNearTheCeiling) {
+    struct Case {
+        const char* what;
+        float obstacleTop;
+        float hangDepth;
+        float cruise;  // the waypoint's height far from the spot
+    } cases[] = {
+        // Room for the ladder too: over the top by the ladder and some air.
+        {"a low deck", 5.f, 1.8f, 5.f + 1.8f + AutopilotPlanner::CLEARANCE},
+        // No room for the ladder: as high as the ceiling allows; the rungs may brush the top.
+        {"a derrick", 8.4f, 1.8f, CEILING - AutopilotPlanner::CEILING_MARGIN},
+        // Nothing in the way: never lower than the drowning floor allows.
+        {"open sea", FLOOR - 1.f, 0.f, FLOOR + AutopilotPlanner::FLOOR_MARGIN},
+    };
+    // Each case on its own stretch of the strip.
+    float start = 0.f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Block(c.what, start + 10.f, start + 14.f, c.obstacleTop);
+        AutopilotTerrain terrain = Terrain();
+        Vector2 goal(start + 30.f, FLOOR - 1.f);
+        Vector2 waypoint = planner.Waypoint(View({start, c.cruise}, c.hangDepth), goal, terrain);
+        EXPECT_NEAR(waypoint.x, goal.x, 1e-4f);
+        EXPECT_NEAR(waypoint.y, c.cruise, 1e-3f);
+        start += 100.f;
+    }
+}
+
+TEST_F(AutopilotPlannerTest, ItClimbsOnTheSpotBeforeSomethingTheBodyWouldHit) {
+    Block("Quarters", 3.f, 6.f, 8.f);
+    AutopilotTerrain terrain = Terrain();
+    Vector2 low = planner.Waypoint(View({1.f, 6.f}), {20.f, 6.f}, terrain);
+    EXPECT_FLOAT_EQ(low.x, 1.f);
+    EXPECT_GT(low.y, 8.f + AutopilotPlanner::BODY_DEPTH);
+    // Once high enough it goes on; flying away from the wall it does not climb first.
+    Vector2 high = planner.Waypoint(View({1.f, 9.2f}), {20.f, 6.f}, terrain);
+    EXPECT_FLOAT_EQ(high.x, 20.f);
+    Vector2 away = planner.Waypoint(View({1.f, 6.f}), {-20.f, 6.f}, terrain);
+    EXPECT_FLOAT_EQ(away.x, -20.f);
+}
+
+TEST_F(AutopilotPlannerTest, OverTheSpotItHangsTheEndOfTheChainOnTheGoal) {
+    Block("Deck", -4.f, 4.f, 5.f);
+    AutopilotTerrain terrain = Terrain();
+    struct Case {
+        const char* what;
+        Vector2 goal;
+        float hangDepth;
+        float hover;
+    } cases[] = {
+        {"a person on the deck", {0.5f, 5.45f}, 1.8f, 5.45f + 1.8f},
+        // The body stays over the deck even when the chain is short.
+        {"no chain", {0.5f, 5.45f}, 0.f, 5.f + AutopilotPlanner::BODY_DEPTH + AutopilotPlanner::CLEARANCE},
+        {"a person on a high roof", {0.5f, 8.f}, 2.5f, CEILING - AutopilotPlanner::CEILING_MARGIN},
+        {"a goal over the water", {8.f, 3.7f}, 0.3f, FLOOR + AutopilotPlanner::FLOOR_MARGIN},
+    };
+    for (const Case& c : cases) {
+        Vector2 waypoint = planner.Waypoint(View({c.goal.x + 0.3f, 9.f}, c.hangDepth), c.goal, terrain);
+        EXPECT_FLOAT_EQ(waypoint.x, c.goal.x) << c.what;
+        EXPECT_NEAR(waypoint.y, c.hover, 1e-3f) << c.what;
+    }
+}
+
+TEST_F(AutopilotPlannerTest, TheStickPointsAtTheWaypointAndHoldsTheAltitudeFirst) {
+    struct Case {
+        const char* what;
+        Vector2 velocity;
+        Vector2 waypoint;
+        float weightCommand;
+    } cases[] = {
+        {"far to the right", {0.f, 0.f}, {30.f, 6.f}, 0.f},
+        {"far up and left", {0.f, 0.f}, {-30.f, 9.f}, 0.f},
+        {"a carried person's weight", {0.f, 0.f}, {6.f, 6.f}, 0.7f},
+        {"braking at the spot", {3.f, 0.f}, {0.f, 6.f}, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AutopilotView view = View({0.f, 6.f});
+        view.velocity = c.velocity;
+        view.weightCommand = c.weightCommand;
+        planner.Reset();
+        Vector2 stick = planner.Steer(view, c.waypoint, 1.f / 60.f);
+        EXPECT_LE(stick.Length(), 1.f + 1e-5f);
+        float dx = c.waypoint.x - view.position.x - c.velocity.x;
+        EXPECT_EQ(std::signbit(stick.x), std::signbit(dx));
+        EXPECT_GE(stick.y, std::fmin(c.weightCommand, 1.f) - 1e-3f);
+        if (c.waypoint.y > view.position.y + 2.f) {
+            EXPECT_GT(stick.y, 0.99f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rotavo::test

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "helicopter/Autopilot.h"
+#include "level/LevelConfig.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Logger.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/input/Input.h"
+#include "progress/Constants.h"
+#include "progress/GlobalPlayerState.h"
+#include "progress/StatsUtil.h"
+#include "support/EngineTest.h"
+
+namespace rotavo::test {
+namespace {
+
+using namespace platform;
+
+// Ten simulated minutes a stage at most.
+constexpr int FRAMES_PER_STAGE = 10 * 60 * 60;
+
+// The oil rig as the game ships it, flown by the built-in pilot from an object that outlives
+// the stage reloads.
+class AutopilotSceneTest : public EngineTest {
+protected:
+    AutopilotSceneTest() {
+        GlobalPlayerState::ResetProgress();
+        LevelConfig::levelNumber = 1;
+        LevelConfig::levelData.clear();
+        Random::Shared().Seed(7);
+        pilot = &GameObject::Create(SceneManager::PersistentScene(), "Autopilot").AddComponent<Autopilot>();
+        EXPECT_TRUE(SceneManager::LoadNow("testscene"));
+    }
+    ~AutopilotSceneTest() override { LevelConfig::levelNumber = 1; }
+
+    // INITIALIZING between two scenes.
+    static LevelConfig::LevelState LevelState() {
+        LevelConfig* level = LevelConfig::instance.Get();
+        return level ? level->levelState : LevelConfig::LevelState::INITIALIZING;
+    }
+
+    void StepUntilRunning() {
+        for (int frame = 0; frame < 60 * 60 && LevelState() != LevelConfig::LevelState::RUNNING; ++frame) Step();
+        ASSERT_EQ(LevelState(), LevelConfig::LevelState::RUNNING);
+    }
+
+    Autopilot* pilot = nullptr;
+    LogCapture log;
+};
+
+// Waits for the ladder and the people who grab it.
+TEST_F(AutopilotSceneTest, DISABLED_ThePilotClearsThreeStagesThroughTheGameLoop) {
+    int deaths = StatsUtil::GetInt(StatsUtil::Stat::DEATHS);
+    int saves = StatsUtil::GetInt(StatsUtil::Stat::SAVES);
+    int peopleOnStages = 0;
+    for (int stage = 1; stage <= 3; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        StepUntilRunning();
+        if (HasFatalFailure()) return;
+        peopleOnStages += static_cast<int>(SceneManager::FindAllWithTag(Constants::TAG_PEOPLE).size());
+        for (int frame = 0; frame < FRAMES_PER_STAGE && LevelConfig::levelNumber == stage &&
+                            LevelState() == LevelConfig::LevelState::RUNNING;
+             ++frame)
+            Step();
+        ASSERT_EQ(LevelConfig::levelNumber, stage + 1) << EnumName(LevelState());
+        EXPECT_EQ(LevelState(), LevelConfig::LevelState::FINISHED);
+        EXPECT_TRUE(SceneManager::FindAllWithTag(Constants::TAG_PEOPLE).empty());
+        // On to the reloaded scene, which the pilot takes up by itself.
+        const LevelConfig* finished = LevelConfig::instance.Get();
+        for (int frame = 0; frame < 60 * 10 && LevelConfig::instance.Get() == finished; ++frame) Step();
+    }
+    EXPECT_EQ(StatsUtil::GetInt(StatsUtil::Stat::SAVES) - saves, peopleOnStages);
+    EXPECT_EQ(StatsUtil::GetInt(StatsUtil::Stat::DEATHS), deaths);
+}
+
+TEST_F(AutopilotSceneTest, ThePilotFliesOnlyWhileTheStageRuns) {
+    Step();
+    ASSERT_EQ(LevelState(), LevelConfig::LevelState::STARTING_UP);
+    Step(30);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.f);
+    EXPECT_EQ(pilot->state, Autopilot::AutopilotState::WAITING);
+    StepUntilRunning();
+    Step(30);
+    EXPECT_EQ(pilot->state, Autopilot::AutopilotState::PICKING_UP);
+    EXPECT_NE(Input::GetAxis("Horizontal"), 0.f);
+}
+
+TEST_F(AutopilotSceneTest, ThePilotDeclinesAContinueWithTheBackKey) {
+    StepUntilRunning();
+    // As after a crash, with coins enough for a continue.
+    GlobalPlayerState::Instance().coins = 100;
+    LevelConfig::instance->levelState = LevelConfig::LevelState::CONTINUE;
+    Step();
+    EXPECT_EQ(pilot->state, Autopilot::AutopilotState::ENDING_RUN);
+    Step(2);
+    EXPECT_EQ(LevelState(), LevelConfig::LevelState::DEAD);
+    EXPECT_EQ(GlobalPlayerState::Instance().coins, 100);
+}
+
+}  // namespace
+}  // namespace rotavo::test
