@@ -39,7 +39,7 @@ Dump RunDump(CommandLine::Tool tool, const std::filesystem::path& file) {
 }
 
 TEST(DumpCommandTest, ASaveOfTheRuntimePrintsEveryFieldByName) {
-    Dump dump = RunDump(CommandLine::Tool::SaveDump, INTEROP / "dotnet-no-missions.sav");
+    Dump dump = RunDump(CommandLine::Tool::SaveDump, INTEROP / "dotnet.sav");
     ASSERT_EQ(dump.exitCode, 0) << dump.err;
     Json json = Json::parse(dump.out);
     EXPECT_EQ(json["class"], "GlobalPlayerState");
@@ -54,7 +54,12 @@ TEST(DumpCommandTest, ASaveOfTheRuntimePrintsEveryFieldByName) {
     EXPECT_EQ(json["rotavos"][1]["class"], "GoldenBoyRotavo");
     EXPECT_EQ(json["rotavos"][1]["_name"], "GOLDEN BOY");
     EXPECT_EQ(json["rotavos"][1]["UnlockedLadder"], 5);
-    EXPECT_EQ(json["missions"], nullptr);
+    ASSERT_EQ(json["missions"].size(), 2u);
+    EXPECT_EQ(json["missions"][0]["class"], "SavePeople");
+    EXPECT_EQ(json["missions"][0]["saved"], 2);
+    EXPECT_EQ(json["missions"][1]["class"], "ExplodeBarrelsMission");
+    EXPECT_EQ(json["missions"][1]["missionEventType"], "BARREL_EXPLODE");
+    EXPECT_EQ(json["missions"][1]["difficulty"], "EASY");
     EXPECT_EQ(json["LastMissionType"], "ExplodeBarrelsMission");
     EXPECT_EQ(json.size(), 21u) << "the class and the 20 members";
 }
@@ -68,7 +73,7 @@ TEST(DumpCommandTest, ATimerFilePrintsItsStartInstants) {
 
 TEST(DumpCommandTest, AnUnreadableFileNamesTheFileTheOffsetAndTheRecord) {
     test::TempFolder folder;
-    std::string bytes = FileSystem::ReadAll(INTEROP / "dotnet-no-missions.sav").value();
+    std::string bytes = FileSystem::ReadAll(INTEROP / "dotnet.sav").value();
     std::filesystem::path cut = folder / "cut.sav";
     ASSERT_TRUE(FileSystem::WriteAll(cut, bytes.substr(0, 300)));
     Dump dump = RunDump(CommandLine::Tool::SaveDump, cut);
@@ -82,7 +87,7 @@ TEST(DumpCommandTest, AnUnreadableFileNamesTheFileTheOffsetAndTheRecord) {
     EXPECT_NE(missing.err.find("none.data"), std::string::npos) << missing.err;
 
     // A save file is no timer file.
-    Dump wrong = RunDump(CommandLine::Tool::TimersDump, INTEROP / "dotnet-no-missions.sav");
+    Dump wrong = RunDump(CommandLine::Tool::TimersDump, INTEROP / "dotnet.sav");
     EXPECT_EQ(wrong.exitCode, 1);
     EXPECT_NE(wrong.err.find("\"GlobalPlayerState\" is not one this file may contain"),
               std::string::npos)

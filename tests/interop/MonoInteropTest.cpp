@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "platform/files/FileSystem.h"
+#include "missions/kinds/ExplodeBarrelsMission.h"
+#include "missions/kinds/SavePeople.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
 #include "progress/TimerData.h"
@@ -73,7 +75,7 @@ protected:
 
 TEST_F(MonoInteropTest, ASaveWrittenByTheRuntimeLoadsInTheGame) {
     std::filesystem::path file = folder / "dotnet.sav";
-    ASSERT_TRUE(Mono("write-save " + file.string() + " no-missions"));
+    ASSERT_TRUE(Mono("write-save " + file.string() + ""));
     nrbf::NrbfError error;
     auto state = PlayerStateCodec().Decode(Bytes(file), error);
     ASSERT_TRUE(state) << error.Describe();
@@ -100,6 +102,17 @@ TEST_F(MonoInteropTest, ASaveWrittenByTheRuntimeLoadsInTheGame) {
     EXPECT_EQ((*state->rotavos)[2]->ClassName(), "BasicRotavo");
     EXPECT_EQ(state->selectedRotavo, (*state->rotavos)[1]) << "one object, as the runtime wrote it";
     EXPECT_TRUE(state->IsMusicMuted);
+    ASSERT_TRUE(state->missions);
+    ASSERT_EQ(state->missions->size(), 2u);
+    const Mission& people = *(*state->missions)[0];
+    EXPECT_EQ(people.ClassName(), "SavePeople");
+    EXPECT_EQ(people.missionText, "Save 3 people") << "kept as the runtime stored it";
+    EXPECT_EQ(people.RewardCoins, 5);
+    EXPECT_EQ(people.ProgressText(), "67");
+    const Mission& barrels = *(*state->missions)[1];
+    EXPECT_EQ(barrels.ClassName(), "ExplodeBarrelsMission");
+    EXPECT_EQ(barrels.ProgressText(), "33");
+    EXPECT_EQ(barrels.difficulty, MissionDifficulty::EASY);
     EXPECT_EQ(state->LastMissionType, "ExplodeBarrelsMission");
     EXPECT_TRUE(state->HasPassedTutorial);
 }
@@ -118,6 +131,13 @@ TEST_F(MonoInteropTest, ASaveWrittenByTheGameLoadsInTheRuntime) {
     basic->UnlockedArmor = 3;
     state.rotavos = GlobalPlayerState::RotavoList{starter, basic};
     state.selectedRotavo = basic;
+    auto people = std::make_shared<SavePeople>();
+    people->saved = 1;
+    people->missionText = "Save 3 people";
+    auto barrels = std::make_shared<ExplodeBarrelsMission>();
+    barrels->progress = 2;
+    barrels->missionText = "Explode 3 barrels";
+    state.missions = GlobalPlayerState::MissionList{people, barrels};
     state.LastMissionType = "ExplodeBarrelsMission";
     state.InterstitialAdsDisabled = true;
     nrbf::NrbfError error;
@@ -138,6 +158,8 @@ TEST_F(MonoInteropTest, ASaveWrittenByTheGameLoadsInTheRuntime) {
     EXPECT_EQ(lines["rotavos[0]"], "StarterRotavo starter STARTER 0 True 0 True True False 0/0 0/0 0/0 False");
     EXPECT_EQ(lines["rotavos[1]"], "BasicRotavo basic RESCUE 300 True 0 False True False 0/0 2/3 0/0 False");
     EXPECT_EQ(lines["selectedRotavo"], "1") << "the runtime sees one object";
+    EXPECT_EQ(lines["missions[0]"], "SavePeople Save 3 people 5 False EASY 1/3");
+    EXPECT_EQ(lines["missions[1]"], "ExplodeBarrelsMission Explode 3 barrels 5 False EASY 2/3 BARREL_EXPLODE");
     EXPECT_EQ(lines["LastMissionType"], "ExplodeBarrelsMission");
     EXPECT_EQ(lines["InterstitialAdsDisabled"], "True");
 }

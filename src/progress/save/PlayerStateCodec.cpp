@@ -36,7 +36,7 @@ struct Unusable {
 };
 
 template <class Record>
-[[gnu::no_sanitize("vptr")]] Value RecordToClass(Record& record) {
+Value RecordToClass(Record& record) {
     auto object = std::make_shared<ClassObject>(std::string(record.ClassName()),
                                                 SaveTypes::GAME_LIBRARY);
     MemberWriter writer(*object);
@@ -281,7 +281,7 @@ private:
 
     // One record per class object: a second reference to it gives the same record.
     template <class Record, class Factory>
-    [[gnu::no_sanitize("vptr")]] std::shared_ptr<Record> ReadRecord(const Value& value, const Factory& factory, const char* what) {
+    std::shared_ptr<Record> ReadRecord(const Value& value, const Factory& factory, const char* what) {
         auto* object = std::get_if<ClassPtr>(&value);
         if (!object || !*object) Fail(root, std::string("a member that should hold ") + what + " holds none");
         auto known = records.find(object->get());

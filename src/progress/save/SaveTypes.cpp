@@ -4,6 +4,7 @@
 
 #include "level/LevelConfig.h"
 #include "missions/Mission.h"
+#include "missions/MissionCatalogue.h"
 #include "progress/Rotavo.h"
 
 namespace rotavo {
@@ -26,7 +27,7 @@ bool IsRuntimeForm(const std::string& className) {
 SaveTypes SaveTypes::Game() {
     SaveTypes types;
     types.rotavo = Rotavo::Create;
-    types.mission = [](std::string_view) -> std::shared_ptr<Mission> { return nullptr; };
+    types.mission = MissionCatalogue::CreateMission;
     return types;
 }
 

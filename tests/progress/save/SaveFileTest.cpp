@@ -6,6 +6,8 @@
 
 #include "platform/engine/Logger.h"
 #include "platform/files/FileSystem.h"
+#include "missions/kinds/ExplodeBarrelsMission.h"
+#include "missions/kinds/SavePeople.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
 #include "progress/nrbf/ArrayObject.h"
@@ -52,6 +54,13 @@ GlobalPlayerState FullState() {
     state.selectedRotavo = golden;
     state.IsTutorialShown = true;
     state.IsMusicMuted = true;
+    auto people = std::make_shared<SavePeople>();
+    people->saved = 2;
+    people->Completed = true;
+    auto barrels = std::make_shared<ExplodeBarrelsMission>();
+    barrels->progress = 1;
+    barrels->missionText = "Blow up 3 barrels";
+    state.missions = GlobalPlayerState::MissionList{people, barrels};
     state.LastMissionType = "SavePeople";
     state.HasPassedTutorial = true;
     state.InterstitialAdsDisabled = true;
@@ -113,7 +122,20 @@ void ExpectSameState(const GlobalPlayerState& expected, const GlobalPlayerState&
     EXPECT_EQ(expected.IsTutorialShown, actual.IsTutorialShown);
     EXPECT_EQ(expected.IsSoundMuted, actual.IsSoundMuted);
     EXPECT_EQ(expected.IsMusicMuted, actual.IsMusicMuted);
-    EXPECT_EQ(expected.missions.has_value(), actual.missions.has_value());
+    ASSERT_EQ(expected.missions.has_value(), actual.missions.has_value());
+    if (expected.missions) {
+        ASSERT_EQ(expected.missions->size(), actual.missions->size());
+        for (std::size_t i = 0; i < expected.missions->size(); ++i) {
+            const Mission& a = *(*expected.missions)[i];
+            const Mission& b = *(*actual.missions)[i];
+            EXPECT_EQ(a.ClassName(), b.ClassName());
+            EXPECT_EQ(a.missionText, b.missionText);
+            EXPECT_EQ(a.rewardText, b.rewardText);
+            EXPECT_EQ(a.RewardCoins, b.RewardCoins);
+            EXPECT_EQ(a.Completed, b.Completed);
+            EXPECT_EQ(a.Progress(), b.Progress()) << "the counters";
+        }
+    }
     EXPECT_EQ(expected.LastMissionType, actual.LastMissionType);
     EXPECT_EQ(expected.HasPassedTutorial, actual.HasPassedTutorial);
     EXPECT_EQ(expected.InterstitialAdsDisabled, actual.InterstitialAdsDisabled);
