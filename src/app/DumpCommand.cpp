@@ -108,10 +108,9 @@ int RunDumpCommand(const CommandLine& line) {
 
 int RunDumpCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
     bool save = line.tool == CommandLine::Tool::SaveDump;
-    std::filesystem::path file =
-        !line.toolFile.empty() ? std::filesystem::path(line.toolFile)
-        : save                 ? GlobalPlayerState::GetSaveFilePath()
-                               : platform::DataFolder::Resolve(Timers::TIMER_DATA_FILE);
+    std::filesystem::path file = !line.toolFile.empty() ? std::filesystem::path(line.toolFile)
+                                 : save                 ? GlobalPlayerState::GetSaveFilePath()
+                                        : platform::DataFolder::Resolve(Timers::TIMER_DATA_FILE);
     std::string error;
     std::optional<std::string> text = platform::FileSystem::ReadAll(file, &error);
     if (!text) {

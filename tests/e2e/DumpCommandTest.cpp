@@ -21,7 +21,8 @@ using Json = nlohmann::json;
 using platform::FileSystem;
 
 // Files the .NET runtime's formatter wrote for the game's classes (tests/interop/SaveInterop.cs).
-const std::filesystem::path INTEROP = std::filesystem::path(__FILE__).parent_path().parent_path() / "interop";
+const std::filesystem::path INTEROP =
+    std::filesystem::path(__FILE__).parent_path().parent_path() / "interop";
 
 struct Dump {
     int exitCode;
@@ -109,7 +110,8 @@ TEST(DumpCommandTest, TheExecutableDumpsThePlayersOwnSave) {
     ASSERT_TRUE(pipe);
     std::string output;
     std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        output.append(buffer.data(), n);
     int status = pclose(pipe);
     Json json = Json::parse(output, nullptr, false);
     if (json.is_discarded() || !json.contains("class")) {

@@ -13,7 +13,7 @@ namespace {
 // Argument types of the runtime's forms and the declared item types of the lists.
 const std::set<std::string, std::less<>>& SaveSupportNames() {
     static const std::set<std::string, std::less<>> names{
-        "GlobalPlayerState", "Rotavo",          "Mission",       "LevelConfig+Level",
+        "GlobalPlayerState", "Rotavo",           "Mission",     "LevelConfig+Level",
         "MissionDifficulty", "MissionEventType", "System.Int32"};
     return names;
 }

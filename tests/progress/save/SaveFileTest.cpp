@@ -4,10 +4,10 @@
 
 #include <random>
 
-#include "platform/engine/Logger.h"
-#include "platform/files/FileSystem.h"
 #include "missions/kinds/ExplodeBarrelsMission.h"
 #include "missions/kinds/SavePeople.h"
+#include "platform/engine/Logger.h"
+#include "platform/files/FileSystem.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
 #include "progress/nrbf/ArrayObject.h"
@@ -218,15 +218,20 @@ TEST(PlayerStateCodecTest, RecordsTheGameCannotUseAreErrorsNamingThem) {
          [&](nrbf::ClassObject& root) {
              auto& items = std::get<std::shared_ptr<nrbf::ClassObject>>(member(root, "rotavos"));
              auto& array = std::get<std::shared_ptr<nrbf::ArrayObject>>(items->members[0].value);
-             std::get<std::shared_ptr<nrbf::ClassObject>>(array->items[0])->className = "System.IO.FileInfo";
+             std::get<std::shared_ptr<nrbf::ClassObject>>(array->items[0])->className =
+                 "System.IO.FileInfo";
          },
          "class \"System.IO.FileInfo\" is not a model"},
-        {"coins as text", [&](nrbf::ClassObject& root) { member(root, "<coins>k__BackingField") = std::string("lots"); },
+        {"coins as text",
+         [&](nrbf::ClassObject& root) {
+             member(root, "<coins>k__BackingField") = std::string("lots");
+         },
          "member \"coins\" is not a 32-bit integer"},
         {"a level out of range",
          [&](nrbf::ClassObject& root) {
-             root.Add("unlockedLevels", nrbf::RuntimeForms::List(SaveTypes::Level(),
-                                                                 {nrbf::RuntimeForms::Enum(SaveTypes::Level(), 9)}));
+             root.Add("unlockedLevels",
+                      nrbf::RuntimeForms::List(SaveTypes::Level(),
+                                               {nrbf::RuntimeForms::Enum(SaveTypes::Level(), 9)}));
          },
          "holds a value that is no level"},
         {"a list that is no list",
@@ -238,7 +243,8 @@ TEST(PlayerStateCodecTest, RecordsTheGameCannotUseAreErrorsNamingThem) {
         c.spoil(*root);
         nrbf::NrbfError error;
         EXPECT_FALSE(PlayerStateCodec().FromGraph(root, error)) << c.what;
-        EXPECT_NE(error.Describe().find(c.message), std::string::npos) << c.what << ": " << error.Describe();
+        EXPECT_NE(error.Describe().find(c.message), std::string::npos)
+            << c.what << ": " << error.Describe();
     }
 
     auto other = std::make_shared<nrbf::ClassObject>("TimerData", SaveTypes::GAME_LIBRARY);
@@ -290,7 +296,9 @@ protected:
     void Write(const std::filesystem::path& path, std::string_view bytes) {
         ASSERT_TRUE(FileSystem::WriteAll(path, bytes));
     }
-    std::string Read(const std::filesystem::path& path) { return FileSystem::ReadAll(path).value_or(""); }
+    std::string Read(const std::filesystem::path& path) {
+        return FileSystem::ReadAll(path).value_or("");
+    }
 };
 
 TEST_F(SaveFileTest, ASaveKeepsThePreviousFileAsItsBackup) {
