@@ -18,7 +18,7 @@
 namespace rotavo {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 using nrbf::ClassObject;
 using nrbf::Primitive;
 using nrbf::PrimitiveType;
@@ -114,7 +114,7 @@ int RunDumpCommand(const CommandLine& line, std::ostream& out, std::ostream& err
     std::string error;
     std::optional<std::string> text = platform::FileSystem::ReadAll(file, &error);
     if (!text) {
-        err << "rotavo: cannot read '" << file.string() << "': " << error << '\n';
+        err << "rotavo: " << error << '\n';
         return 1;
     }
     auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text->data()), text->size());

@@ -104,8 +104,9 @@ TEST(DumpCommandTest, TheExecutableDumpsThePlayersOwnSave) {
     state.selectedRotavo = state.rotavos->front();
     SaveFile::Save(state, data / GlobalPlayerState::SAVE_FILE_NAME);
 
-    std::string command = std::string(ROTAVO_EXECUTABLE) + " --data-dir '" + data.Path().string() +
-                          "' --headless --frames 1 save dump 2>/dev/null";
+    // Headless, so a build that does not know the tool runs one frame and stops.
+    std::string command = std::string(ROTAVO_EXECUTABLE) + " save dump --data-dir '" +
+                          data.Path().string() + "' --headless --frames 1 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_TRUE(pipe);
     std::string output;
