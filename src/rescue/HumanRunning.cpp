@@ -60,6 +60,10 @@ void HumanRunning::FixedUpdate() {
             scale.x = -scale.x;
             transform().SetLocalScale(scale);
             direction = -direction;
+            // The push alone never turns a runner round: the speed is topped up along the old
+            // heading each step. Turn the heading too.
+            const Vector2 heading = rigidbody->Velocity();
+            rigidbody->SetVelocity({-heading.x, heading.y});
         }
     }
     Log::Debug("Direction : {}", Text(direction));
