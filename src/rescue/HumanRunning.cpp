@@ -43,8 +43,8 @@ void HumanRunning::FixedUpdate() {
     if (!rigidbody) return;
     // Held on the ladder or sitting on the raft, a runner's legs no longer carry it.
     if (const Human* person = GetComponent<Human>();
-        person && (person->state == Human::HumanState::GRAB ||
-                   person->state == Human::HumanState::SAVED))
+        person &&
+        (person->state == Human::HumanState::GRAB || person->state == Human::HumanState::SAVED))
         return;
     rigidbody->AddForce(direction * constantSpeed);
     rigidbody->SetVelocity(rigidbody->Velocity().Normalized() * constantSpeed);

@@ -171,8 +171,8 @@ TEST_F(HumanTest, PeopleScreamWhenFlungFastHeldOnlyWhenVeryFastNeverInTheWater) 
     for (Case c : {Case{16.f, true, false, true}, Case{14.f, true, false, false},
                    Case{8.f, false, false, true}, Case{6.f, false, false, false},
                    Case{16.f, false, true, false}}) {
-        SCOPED_TRACE(testing::Message() << c.speed << (c.held ? " held" : "")
-                                        << (c.inWater ? " in water" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << c.speed << (c.held ? " held" : "") << (c.inWater ? " in water" : ""));
         Human& person = MakePerson({x += 10.f, 0.f});
         auto& body = *person.GetComponent<Rigidbody2D>();
         body.SetGravityScale(0.f);
