@@ -12,6 +12,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
 #include "progress/ProgressComponents.h"
+#include "rescue/RescueComponents.h"
 
 namespace rotavo {
 
@@ -25,6 +26,7 @@ void RegisterComponents() {
     RegisterLevelComponents();
     RegisterCameraComponents();
     RegisterHelicopterComponents();
+    RegisterRescueComponents();
     RegisterProgressComponents();
     ComponentRegistry::Register<Autopilot>("Autopilot");
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
