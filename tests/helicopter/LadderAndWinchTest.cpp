@@ -15,6 +15,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/FixedJoint2D.h"
+#include "rescue/RescueFixtures.h"
 
 namespace rotavo::test {
 namespace {
@@ -227,6 +228,26 @@ TEST_F(LadderAndWinchTest, ANewActionDropsThePersonOnTheHookAndWhatTheHookHolds)
     Step();
     EXPECT_EQ(winch.head->GetComponent<FixedJoint2D>(), nullptr);
     EXPECT_EQ(person.GetComponent<FixedJoint2D>(), nullptr);
+}
+
+TEST_F(LadderAndWinchTest, APersonOnTheHookBlownOffByAnExplosionEndsTheCarryingAFrameLater) {
+    PlayerLogic& helicopter = Spawn("Rotavos/RESCUE");
+    WinchHook& winch = WinchOf(helicopter);
+    SchemeOf(helicopter).isActionActive = true;  // the rope stays out
+    Human& person = MakePerson({6.f, 0.f});
+    StepSeconds(1.0);
+    // Past its grab delay, the person is put against the hook.
+    person.transform().SetPosition(winch.head->transform().Position() - Vector3(0.f, 0.3f));
+    for (int frame = 0; frame < 30 && !helicopter.IsCarrying(); ++frame) Step();
+    ASSERT_TRUE(helicopter.IsCarrying());
+    EXPECT_EQ(person.state, Human::HumanState::GRAB);
+    EXPECT_EQ(winch.human.Get(), &person);
+
+    person.ApplyExplosionEffect();
+    EXPECT_TRUE(helicopter.IsCarrying());
+    Step();
+    EXPECT_FALSE(helicopter.IsCarrying());
+    EXPECT_NE(person.state, Human::HumanState::GRAB);
 }
 
 TEST_F(LadderAndWinchTest, CarryingLastsFromAGrabToTheLossOrTheSaveOfAPerson) {
