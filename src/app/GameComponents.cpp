@@ -11,6 +11,7 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
+#include "progress/ProgressComponents.h"
 
 namespace rotavo {
 
@@ -25,6 +26,7 @@ void RegisterComponents() {
     RegisterCameraComponents();
     RegisterHelicopterComponents();
     ComponentRegistry::Register<Autopilot>("Autopilot");
+    RegisterProgressComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }

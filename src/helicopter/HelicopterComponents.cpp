@@ -1,11 +1,17 @@
 #include "helicopter/HelicopterComponents.h"
 
 #include "helicopter/AltitudeWarning.h"
+#include "helicopter/ArmorIndicator.h"
 #include "helicopter/ChopperLandingParticle.h"
+#include "helicopter/EffectLifetime.h"
+#include "helicopter/ExternalLadder.h"
 #include "helicopter/MaxSpeed.h"
 #include "helicopter/PlayerLogic.h"
+#include "helicopter/PotkuriScript.h"
 #include "helicopter/SimpleRotavoControls.h"
 #include "helicopter/TurnControls.h"
+#include "helicopter/WinchHead.h"
+#include "helicopter/WinchHook.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace rotavo {
@@ -19,6 +25,12 @@ void RegisterHelicopterComponents() {
     ComponentRegistry::Register<AltitudeWarning>("AltitudeWarning");
     ComponentRegistry::Register<ChopperLandingParticle>("ChopperLandingParticle");
     ComponentRegistry::Register<MaxSpeed>("MaxSpeed");
+    ComponentRegistry::Register<PotkuriScript>("PotkuriScript");
+    ComponentRegistry::Register<ArmorIndicator>("ArmorIndicator");
+    ComponentRegistry::Register<WinchHook>("WinchHook");
+    ComponentRegistry::Register<WinchHead>("WinchHead");
+    ComponentRegistry::Register<ExternalLadder>("ExternalLadder");
+    ComponentRegistry::Register<EffectLifetime>("EffectLifetime");
 }
 
 }  // namespace rotavo

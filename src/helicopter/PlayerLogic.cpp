@@ -1,23 +1,41 @@
 #include "helicopter/PlayerLogic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "helicopter/AltitudeWarning.h"
+#include "helicopter/ArmorIndicator.h"
 #include "helicopter/ControlScheme.h"
+#include "helicopter/HangingLadder.h"
+#include "helicopter/RotavoUpgrades.h"
+#include "helicopter/SparkEffect.h"
+#include "helicopter/WinchHook.h"
 #include "level/FollowPlayer.h"
 #include "level/LevelConfig.h"
+#include "missions/MissionManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Layers.h"
 #include "platform/engine/Logger.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/tween/Tweens.h"
 #include "progress/Constants.h"
+#include "progress/GlobalPlayerState.h"
+#include "progress/Rotavo.h"
+#include "progress/StatsUtil.h"
+#include "rescue/Human.h"
 #include "services/Utils.h"
 #include "services/logging/Log.h"
 
@@ -27,7 +45,17 @@ using namespace platform;
 
 void PlayerLogic::Reflect(Fields& fields) {
     fields.Field("stationary", stationary);
+    fields.Field("health", health);
+    fields.Field("chopperDamageVelocity", chopperDamageVelocity);
+    fields.Field("visualDamageVelocity", visualDamageVelocity);
+    fields.Field("damageImmunityTime", damageImmunityTime);
+    fields.Field("hitClips", hitClips);
+    fields.Field("sparksParticleSystem", sparksParticleSystem);
+    fields.Field("explosionEffect", explosionEffect);
+    fields.Field("ladderRung", ladderRung);
     fields.Field("oilSplashEffect", oilSplashEffect);
+    fields.Property("maxHealth", [this] { return maxHealth; });
+    fields.Operation("ApplyEmpEffect", [this] { ApplyEmpEffect(); });
 }
 
 void PlayerLogic::Awake() {
@@ -39,11 +67,14 @@ void PlayerLogic::Awake() {
         bodyScale = body->LocalScale().x;
         bodyRenderer = body->gameObject().GetComponent<SpriteRenderer>();
     }
+    for (Animator* animator : gameObject().GetComponentsInChildren<Animator>())
+        allAnimators.emplace_back(animator);
     AudioSource& oneShots = gameObject().AddComponent<AudioSource>();
     oneShots.playOnAwake = false;
     oneShots.volume = ONE_SHOT_VOLUME;
     oneShots.output.SetPath(std::string(Utils::MIXER) + "/" + Utils::MIXER_GROUP);
     audioSource = &oneShots;
+    winchHook = gameObject().GetComponentInChildren<WinchHook>();
 }
 
 void PlayerLogic::Start() {
@@ -54,19 +85,26 @@ void PlayerLogic::Start() {
         Logger::Warning("Unable to find LevelConfig");
         chopperMinY = DEFAULT_CHOPPER_MIN_Y;
     }
+    missionManager = SceneManager::FindObjectOfType<MissionManager>();
     altitudeWarning = SceneManager::FindObjectOfType<AltitudeWarning>();
-    if (FollowPlayer* camera = SceneManager::FindObjectOfType<FollowPlayer>()) camera->UpdatePlayer(this);
+    armorIndicator = SceneManager::FindObjectOfType<ArmorIndicator>();
     for (AudioSource* source : gameObject().GetComponents<AudioSource>()) {
         if (source == audioSource.Get()) continue;
         helicopterSound = source;
         break;
     }
+    for (ParticleEmitter* emitter : gameObject().GetComponentsInChildren<ParticleEmitter>())
+        smokeParticleSystems.emplace_back(emitter);
+    if (FollowPlayer* camera = SceneManager::FindObjectOfType<FollowPlayer>())
+        camera->UpdatePlayer(this);
+    BuildLadder();
     for (ControlScheme* scheme : gameObject().GetComponents<ControlScheme>()) {
         if (!scheme->Enabled()) continue;
         controls = scheme;
         scheme->OnStart();
         break;
     }
+    SetUpHealth();
     UpdateHumanTargets();
 }
 
@@ -108,6 +146,8 @@ void PlayerLogic::FixedUpdate() {
     }
     // Renewed every step above the ceiling, so the stall ends a second after sinking below it.
     if (y > chopperMaxY) Stalling();
+    // Every step under water starts another countdown; the first to end kills.
+    if (y < chopperMinY) Drown();
     if (ControlScheme* scheme = controls.Get()) scheme->MovePlayer();
 }
 
@@ -133,8 +173,7 @@ void PlayerLogic::Stalling(float /*amount*/) {
 
 void PlayerLogic::UpdateHumanTargets() {
     humans.clear();
-    for (GameObject* person : SceneManager::FindAllWithTag(Constants::TAG_PEOPLE))
-        humans.emplace_back(person);
+    for (Human* person : SceneManager::FindObjectsOfType<Human>()) humans.emplace_back(person);
 }
 
 void PlayerLogic::OnParticleCollision(GameObject& emitter) {
@@ -165,15 +204,17 @@ void PlayerLogic::Moving() {
         sound->Play();
 }
 
-void PlayerLogic::TweenEnginePitch(float pitch) {
-    AudioSource* sound = helicopterSound.Get();
-    if (!sound) return;
+TweenHandle& PlayerLogic::TweenEnginePitch(float pitch, float seconds) {
     // The newest pitch tween decides the pitch; an older one would only be overwritten.
     pitchTween.Kill();
-    pitchTween =
-        Tweens::To([sound] { return sound->pitch; }, [sound](float value) { sound->pitch = value; },
-                   pitch, ENGINE_PITCH_SECONDS)
-            .SetTarget(sound->gameObject());
+    if (AudioSource* sound = helicopterSound.Get()) {
+        pitchTween = Tweens::To([sound] { return sound->pitch; },
+                                [sound](float value) { sound->pitch = value; }, pitch, seconds)
+                         .SetTarget(sound->gameObject());
+    } else {
+        pitchTween = TweenHandle();
+    }
+    return pitchTween;
 }
 
 GameObject* PlayerLogic::FacingTarget() {
@@ -184,8 +225,8 @@ GameObject* PlayerLogic::FacingTarget() {
     GameObject* nearest = nullptr;
     float best = std::numeric_limits<float>::infinity();
     Vector3 position = transform().Position();
-    for (const Ref<GameObject>& entry : humans) {
-        GameObject* person = entry.Get();
+    for (const Ref<Human>& entry : humans) {
+        Human* person = entry.Get();
         if (!person) {
             // Someone left the scene: list everyone anew and go with the nearest so far.
             UpdateHumanTargets();
@@ -194,7 +235,7 @@ GameObject* PlayerLogic::FacingTarget() {
         float distance = Vector3::Distance(person->transform().Position(), position);
         if (distance < best) {
             best = distance;
-            nearest = person;
+            nearest = &person->gameObject();
         }
     }
     return nearest;
@@ -241,6 +282,175 @@ void PlayerLogic::DetectSomersault() {
     doingSomeraultForward = false;
     doingSomersaultBackward = false;
     Log::Debug("Somersault done");
+    LaunchEvent(MissionEvent(MissionEventType::SOMERSAULT));
+}
+
+void PlayerLogic::LaunchEvent(const MissionEvent& event) {
+    if (MissionManager* manager = missionManager.Get()) manager->LaunchEvent(event);
+}
+
+void PlayerLogic::BuildLadder() {
+    Transform* anchor = transform().Find(LADDER_NAME);
+    if (!anchor) return;
+    ladderParent = &anchor->gameObject();
+    const Template* rung = ladderRung.Get();
+    Rigidbody2D* body = rigidBody.Get();
+    if (!rung || !body) return;
+    HangingLadder ladder = HangingLadder::Build(*rung, anchor->gameObject(), *body,
+                                                RotavoUpgrades::ChainLength(gameObject()));
+    firstLadderJoint = ladder.firstJoint;
+}
+
+void PlayerLogic::SetUpHealth() {
+    health += GlobalPlayerState::Instance().SelectedRotavo().Armor;
+    maxHealth = health;
+    UpdateArmorIndicator();
+}
+
+void PlayerLogic::UpdateArmorIndicator() {
+    if (ArmorIndicator* indicator = armorIndicator.Get()) indicator->UpdateArmor(health);
+}
+
+void PlayerLogic::OnCollisionEnter2D(const Collision2D& collision) {
+    GameObject& other = collision.gameObject();
+    Transform* parent = other.transform().Parent();
+    // The ladder, the rope, the people on them and the helicopter's own parts never hurt it.
+    if (other.CompareTag(LADDER_TAG) || other.CompareTag(Constants::TAG_PEOPLE) ||
+        (parent && parent->gameObject().CompareTag(LADDER_TAG)) ||
+        other.Layer() == Layers::NameToLayer(PLAYER_LAYER))
+        return;
+    SparkEffect::AtContacts(sparksParticleSystem, collision);
+    if (collision.relativeVelocity.Length() <= chopperDamageVelocity ||
+        damageTimer <= damageImmunityTime)
+        return;
+    damageTimer = 0.f;
+    // A fast pickup still counts as a knock for the cool-down, but never hurts.
+    if (collision.rigidbody && other.Layer() == Layers::NameToLayer(COLLECTIBLE_LAYER)) return;
+    TakeDamage(1);
+}
+
+void PlayerLogic::TakeDamage(int damage) {
+    if (flashAmount > 0.f) {
+        Log::Debug("Rotavo flashing, not taking damage");
+        return;
+    }
+    Log::Debug("Rotavo taking {} damage", damage);
+    if (AudioSource* oneShots = audioSource.Get(); oneShots && !hitClips.empty())
+        oneShots->PlayOneShot(*Utils::GetRandom(hitClips), 1.f);
+    health -= damage;
+    UpdateArmorIndicator();
+    float left = static_cast<float>(health) / static_cast<float>(std::max(maxHealth, 1));
+    if (left < SMOKE_HEALTH) Smoking();
+    if (left < SPARKS_HEALTH) sparks = true;
+    if (health <= 0) Die(true);
+    flashAmount = 1.f;
+    flashTween.Kill();
+    flashTween = Tweens::To([this] { return flashAmount; },
+                            [this](float value) { flashAmount = value; }, 0.f, FLASH_SECONDS)
+                     .SetTarget(gameObject());
+}
+
+void PlayerLogic::Die(bool explode) {
+    if (state == PlayerState::DEAD) return;
+    for (const Ref<Animator>& animator : allAnimators)
+        if (Animator* a = animator.Get()) a->SetBool(DEAD_PARAMETER, true);
+    if (explode) {
+        Smoking();
+        if (const Template* effect = explosionEffect.Get())
+            Templates::Instantiate(*effect, transform().Position(), 0.f);
+    }
+    state = PlayerState::DEAD;
+    LeaveWreckage();
+    if (LevelConfig* level = levelConfig.Get()) level->StartSequence(level->Continue());
+    if (helicopterSound) {
+        TweenEnginePitch(0.f, WIND_DOWN_SECONDS).OnComplete([self = Ref<PlayerLogic>(this)] {
+            if (PlayerLogic* helicopter = self.Get()) helicopter->Destroy();
+        });
+    } else {
+        platform::Destroy(gameObject(), WIND_DOWN_SECONDS);
+    }
+    if (TrailRenderer* trail = gameObject().GetComponentInChildren<TrailRenderer>())
+        trail->SetEnabled(false);
+    StatsUtil::AddInt(StatsUtil::Stat::DEATHS);
+}
+
+void PlayerLogic::LeaveWreckage() {
+    int wreckage = Layers::NameToLayer(WRECKAGE_LAYER);
+    if (GameObject* anchor = ladderParent.Get()) {
+        anchor->transform().SetParent(nullptr);
+        if (HingeJoint2D* top = firstLadderJoint.Get()) top->SetEnabled(false);
+        anchor->SetLayer(wreckage);
+        anchor->SetTag(std::string(GameObject::UNTAGGED));
+        for (Transform* rung : anchor->transform().Children()) {
+            rung->gameObject().SetLayer(wreckage);
+            rung->gameObject().SetTag(std::string(GameObject::UNTAGGED));
+        }
+    }
+    GameObject* fuselage = rotavoBody.Get();
+    if (!fuselage) return;
+    fuselage->transform().SetParent(nullptr);
+    fuselage->SetLayer(wreckage);
+    fuselage->SetTag(std::string(GameObject::UNTAGGED));
+    Rigidbody2D& wreck = fuselage->AddComponent<Rigidbody2D>();
+    if (Rigidbody2D* body = rigidBody.Get()) {
+        wreck.SetMass(body->Mass());
+        wreck.SetVelocity(body->Velocity());
+    }
+    for (Transform* child : fuselage->transform().Children())
+        if (child->gameObject().Name() != KEPT_WRECK_CHILD) platform::Destroy(child->gameObject());
+}
+
+void PlayerLogic::Drown() {
+    StartSequence(DrownDelay());
+}
+
+Sequence PlayerLogic::DrownDelay() {
+    Stalling();
+    co_await WaitForSeconds{DROWN_SECONDS};
+    Die(false);
+}
+
+void PlayerLogic::Destroy() {
+    platform::Destroy(gameObject());
+}
+
+void PlayerLogic::StartSparks() {
+    sparks = true;
+}
+
+void PlayerLogic::Smoking() {
+    if (smoking) return;
+    for (const Ref<ParticleEmitter>& emitter : smokeParticleSystems)
+        if (ParticleEmitter* smoke = emitter.Get()) smoke->Play();
+    smoking = true;
+}
+
+void PlayerLogic::ApplyEmpEffect() {
+    if (state == PlayerState::DEAD || state == PlayerState::STALLING) return;
+    if (!GlobalPlayerState::Instance().SelectedRotavo().EMPVulnerable) return;
+    Stalling();
+    if (FollowPlayer* camera = SceneManager::FindObjectOfType<FollowPlayer>())
+        camera->DoScreenShake(EMP_SCREEN_SHAKE);
+}
+
+void PlayerLogic::OnPersonDamage(Human& /*person*/) {
+    LaunchEvent(MissionEvent(MissionEventType::PERSON_DAMAGE));
+}
+
+void PlayerLogic::OnGrab(Human& person) {
+    LaunchEvent(
+        MissionEvent(MissionEventType::PERSON_GRAB, {{MissionEvent::SUBMERGED, person.submerged}}));
+    carrying = true;
+    if (WinchHook* winch = winchHook.Get()) winch->OnGrab(person);
+}
+
+void PlayerLogic::OnLooseGrip(Human& /*person*/) {
+    carrying = false;
+}
+
+void PlayerLogic::OnSave(Human& person) {
+    carrying = false;
+    std::erase_if(humans, [&person](const Ref<Human>& entry) { return entry.Get() == &person; });
 }
 
 }  // namespace rotavo

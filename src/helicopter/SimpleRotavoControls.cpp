@@ -1,13 +1,12 @@
 #include "helicopter/SimpleRotavoControls.h"
 
 #include "helicopter/PlayerLogic.h"
+#include "helicopter/RotavoUpgrades.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
-#include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
-#include "progress/RotavoModel.h"
 #include "services/PlatformUtil.h"
 
 namespace rotavo {
@@ -33,11 +32,10 @@ void SimpleRotavoControls::OnStart() {
 }
 
 int SimpleRotavoControls::EngineUpgradeLevel() const {
-    const PlayerLogic* helicopter = playerLogic.Get();
-    if (!helicopter) return 0;
-    const auto* model = helicopter->transform().Root().gameObject().GetComponent<RotavoModel>();
-    const Rotavo& selected = GlobalPlayerState::Instance().SelectedRotavo();
-    return model && model->rotavoId == selected.Id() ? selected.Power : 0;
+    PlayerLogic* helicopter = playerLogic.Get();
+    const Rotavo* model =
+        helicopter ? RotavoUpgrades::SelectedModelOf(helicopter->gameObject()) : nullptr;
+    return model ? model->Power : 0;
 }
 
 bool SimpleRotavoControls::ReadAxes() {

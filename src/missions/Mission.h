@@ -14,11 +14,16 @@ enum class MissionDifficulty { EASY, MEDIUM, HARD };
 // with a parameterless constructor that sets its goal, reward and texts.
 class Mission {
 public:
+    // Every kind pays this many coins (before the coin rate).
+    static constexpr int REWARD_COINS = 5;
+    static constexpr const char* REWARD_TEXT_KEY = "mission.rewardCoins";
+
     virtual ~Mission() = default;
 
     // The kind's class name, as the save file records it ("SavePeople").
     virtual std::string_view ClassName() const = 0;
-    // The saved members, base class first, each in declaration order.
+    // The saved members, base class first, each in declaration order; then the properties the
+    // mission panels bind to.
     virtual void Reflect(platform::Fields& fields);
 
     virtual bool OnPersonSave() { return false; }
@@ -39,9 +44,18 @@ public:
     MissionDifficulty difficulty = MissionDifficulty::EASY;
 
 protected:
+    Mission() = default;
+    // The texts in the current language, the reward of every kind, EASY.
+    Mission(std::string_view textKey, std::string_view textValue);
+
     // The localized text of `key` with every "{}" replaced by `replaceValue`.
     static std::string BuildMissionText(std::string_view localizedKey, std::string_view replaceValue);
     static std::string ToUpper(std::string_view text);
+
+    // One more of what the mission counts: completes it at `goal`. Always true (it changed).
+    bool CountTowards(int& counter, int goal);
+    // counter / goal; a goal of nothing is met.
+    static float Ratio(int counter, int goal);
 };
 
 }  // namespace rotavo

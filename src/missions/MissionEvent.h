@@ -41,6 +41,13 @@ public:
     MissionEventType Type() const { return type; }
     // Absent for an event made without properties.
     const std::optional<PropertyMap>& Properties() const { return properties; }
+    // True when the event carries the property as a bool that is true.
+    bool IsSet(const std::string& key) const {
+        if (!properties) return false;
+        auto found = properties->find(key);
+        const bool* value = found == properties->end() ? nullptr : std::any_cast<bool>(&found->second);
+        return value && *value;
+    }
 
 private:
     MissionEventType type;

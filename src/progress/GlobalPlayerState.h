@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -10,9 +11,11 @@
 
 #include "level/LevelConfig.h"
 #include "level/LootCrate.h"
+#include "services/PlatformUtil.h"
 
 namespace rotavo {
 
+class Human;
 class Mission;
 class Rotavo;
 
@@ -36,6 +39,10 @@ public:
     using ScoreTable = std::map<LevelConfig::Level, int>;
     using RotavoList = std::vector<std::shared_ptr<Rotavo>>;
     using MissionList = std::vector<std::shared_ptr<Mission>>;
+
+    // The models on offer, one record of each class, in the order the selection screen shows
+    // them. A new player's list holds the catalogue's own starter record.
+    static const std::array<std::shared_ptr<Rotavo>, 15> ALL_ROTAVOS;
 
     bool isFirstTimeGameServicesAuthentication = true;
     bool isVirtualJoystickDialogShown = false;
@@ -68,7 +75,9 @@ public:
 
     // The live state, loaded from the save file on first use.
     static GlobalPlayerState& Instance();
+    // The stored state, or a new one when there is none; upgrade levels are clamped to 0..5.
     static std::unique_ptr<GlobalPlayerState> Load();
+    // Stamps the live state with the local time and writes it whole.
     static void Save();
     // Deletes the save file and loads a fresh state in place of the live one.
     static void ResetProgress();
@@ -76,27 +85,42 @@ public:
 
     // The model that is flown: the first owned model until one is chosen.
     Rotavo& SelectedRotavo();
+    // The owned models; a new player owns the catalogue's default models.
     RotavoList& Rotavos();
-    static Rotavo* GetDefaultRotavo();
+    static RotavoList InitDefaultRotavos();
+    // The first default model of the catalogue.
+    static std::shared_ptr<Rotavo> GetDefaultRotavo();
+    // Brings every owned model's upgrade levels into 0..5 (a stored state may carry others).
+    void ClampUpgradeLevels();
+    // Sets the owned models' EMP flags from Constants::empVulnerability and saves when one
+    // changed; true then. Desktop and Apple TV builds keep the stored flags.
+    static bool ReapplyEmpVulnerability(PlatformUtil::Platform platform = PlatformUtil::Current());
     MissionList& Missions();
     LevelList& GetUnlockedLevels();
     ScoreTable& GetScores();
     void OnFinishTutorial() { HasPassedTutorial = true; }
 
-    // Coins: each returns the coins actually added.
+    // Coins: each returns the coins actually added. The rate doubles rewards while the selected
+    // model is a coin doubler or the doubler timer runs; the two never make 4.
     int AddCoins(int addCoins);
     static int CoinRate();
+    // A person saved on stage `addCoins`.
     int SavePerson(int addCoins);
     int OnMissionComplete(const Mission& mission);
+    // Also earns a rank point.
     int TraverseHardRoute();
     int CollectLootCrate(LootCrate::LootType type);
     void GiveCoins(int amount);
     // Deducts without checking the balance: callers compare `coins` with the price first.
     void SpendCoins(int amount);
 
+    // Rank points for a saved person, more for a VIP; returns the points added.
+    std::int64_t AwardAwesomeness(const Human& savedPerson);
+    // Rank r begins at r squared points.
     int GetCurrentRank() const;
     std::int64_t GetRankMaxAwesomeness() const;
     static std::int64_t GetRankMaxAwesomeness(int rank);
+    // How far the points are from this rank's start to the next's, 0..1.
     float GetRankProgress() const;
 
     // Best stage of the level; reading adds a 0 entry for a level not played yet.
@@ -104,6 +128,7 @@ public:
     int GetHighScore() const { return highScore; }
     // True, storing `score`, when it beats the level's best.
     bool OnFinishLevel(LevelConfig::Level level, int score);
+    // The stored price, or the base price while none is stored.
     int DesertCost() const;
     void SetDesertCost(int value) { desertCost = value; }
 

@@ -16,6 +16,10 @@ class Rotavo {
 public:
     virtual ~Rotavo() = default;
 
+    // A new record of the model class of that name, with the catalogue values and no upgrades
+    // (the save file names its records by class); null for a name that is no model class.
+    static std::shared_ptr<Rotavo> Create(std::string_view className);
+
     // The model class's name, as the save file records it ("StarterRotavo").
     virtual std::string_view ClassName() const = 0;
     // Multiplier of upgrade prices.
@@ -23,7 +27,7 @@ public:
     // Whether the model has an extra action button.
     virtual bool HasAction() const { return false; }
 
-    // The saved members, in the save file's order.
+    // The saved members, in the save file's order, and the properties menus bind to.
     void Reflect(platform::Fields& fields);
 
     const std::string& Id() const { return id; }
@@ -31,6 +35,8 @@ public:
     int Cost() const { return cost; }
     int MinRank() const { return minRank; }
     bool DefaultChoice() const { return defaultChoice; }
+    // The localized description, or "" for a model without one.
+    std::string Info() const;
 
     // An EMP hit disables the helicopter only when set.
     bool EMPVulnerable = true;

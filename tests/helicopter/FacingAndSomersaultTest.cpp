@@ -6,7 +6,6 @@
 #include "helicopter/HelicopterTest.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Scene.h"
-#include "progress/Constants.h"
 
 namespace rotavo::test {
 namespace {
@@ -43,8 +42,8 @@ TEST_F(FacingTest, TheFuselageTurnsOnlyOnceTheTargetIsMoreThanOneUnitAside) {
 
 TEST_F(FacingTest, ThePeopleComeFirstUnlessAPersonIsCarried) {
     Marker("Raft", 10.f);
-    Marker(Constants::TAG_PEOPLE, -6.f);
-    GameObject& near = Marker(Constants::TAG_PEOPLE, -3.f);
+    Person(-6.f);
+    GameObject& near = Person(-3.f).gameObject();
     PlayerLogic& helicopter = MakeHelicopter({}, RigidbodyType2D::Kinematic);
     Step();
     EXPECT_TRUE(helicopter.isFlipped) << "the nearest person is on the left";

@@ -4,6 +4,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 
 namespace rotavo::test {
@@ -46,6 +47,10 @@ GameObject& HelicopterTest::Marker(const char* tag, float x, float y) {
     marker.SetTag(tag);
     marker.transform().SetPosition({x, y});
     return marker;
+}
+
+Human& HelicopterTest::Person(float x, float y) {
+    return Marker(Constants::TAG_PEOPLE, x, y).AddComponent<Human>();
 }
 
 void HelicopterTest::Press(KeyCode key) {

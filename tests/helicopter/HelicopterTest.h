@@ -7,6 +7,7 @@
 #include "platform/input/KeyCode.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
+#include "rescue/Human.h"
 #include "support/EngineTest.h"
 
 namespace rotavo::test {
@@ -38,8 +39,10 @@ protected:
     static platform::Rigidbody2D& BodyOf(const PlayerLogic& helicopter) {
         return *helicopter.RigidBody();
     }
-    // An object with the tag at x (people are tagged "Ukko", the raft "Raft").
+    // An object with the tag at x (the raft is tagged "Raft").
     platform::GameObject& Marker(const char* tag, float x, float y = 0.f);
+    // A person to rescue, tagged "Ukko", standing still at x.
+    Human& Person(float x, float y = 0.f);
     // Presses (or releases) a key and runs the frame that sees it.
     void Press(platform::KeyCode key);
     void Release(platform::KeyCode key);

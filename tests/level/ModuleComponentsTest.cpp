@@ -17,6 +17,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progress/Rotavo.h"
+#include "progress/rotavos/BasicRotavo.h"
 #include "support/ContentSandbox.h"
 #include "support/EngineTest.h"
 
@@ -228,11 +229,6 @@ TEST_F(ModuleComponentsTest, PlatformPutsPeopleOnItsMarkersAndResetsThem) {
     }
 }
 
-class BasicRotavo : public Rotavo {
-public:
-    BasicRotavo() : Rotavo("basic", "RESCUE", 300, 0) {}
-    std::string_view ClassName() const override { return "BasicRotavo"; }
-};
 class UnknownRotavo : public Rotavo {
 public:
     UnknownRotavo() : Rotavo("ghost", "GHOST", 0, 0) {}

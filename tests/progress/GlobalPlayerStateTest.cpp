@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Logger.h"
+#include "platform/files/FileSystem.h"
 #include "progress/Rotavo.h"
 #include "progress/Timer.h"
 #include "progress/Timers.h"
@@ -19,12 +21,116 @@ protected:
 };
 
 TEST_F(GlobalPlayerStateTest, ANewPlayerFliesTheStarterWithNoCoins) {
+    EXPECT_TRUE(state().isFirstTimeGameServicesAuthentication);
     EXPECT_EQ(state().coins, 0);
     EXPECT_EQ(state().SelectedRotavo().Id(), "starter");
     EXPECT_EQ(state().SelectedRotavo().Name(), "STARTER");
-    EXPECT_EQ(state().Rotavos().size(), 1u);
-    EXPECT_EQ(&state().SelectedRotavo(), state().Rotavos()[0].get());
+    ASSERT_EQ(state().Rotavos().size(), 1u);
+    EXPECT_EQ(state().Rotavos()[0], GlobalPlayerState::ALL_ROTAVOS[0]) << "the catalogue's own";
+    EXPECT_EQ(state().selectedRotavo, state().Rotavos()[0]);
+    EXPECT_EQ(state().GetUnlockedLevels(), GlobalPlayerState::LevelList{Level::OIL_RIG});
+    EXPECT_TRUE(state().Missions().empty());
+    EXPECT_TRUE(state().missions.has_value()) << "reading stores the empty list";
     EXPECT_FALSE(state().HasPassedTutorial);
+}
+
+TEST_F(GlobalPlayerStateTest, WithoutASaveFileLoadGivesANewStateAndResetDeletesTheFile) {
+    bool development = platform::Logger::IsDevelopmentBuild();
+    platform::Logger::SetDevelopmentBuild(true);
+    platform::LogCapture log;
+    std::unique_ptr<GlobalPlayerState> loaded = GlobalPlayerState::Load();
+    platform::Logger::SetDevelopmentBuild(development);
+    EXPECT_EQ(log.Count("GPS> No current save file found"), 1);
+    EXPECT_EQ(loaded->coins, 0);
+    EXPECT_TRUE(loaded->isFirstTimeGameServicesAuthentication);
+
+    std::filesystem::path file = GlobalPlayerState::GetSaveFilePath();
+    EXPECT_EQ(file.filename(), "rotavo_alpha.sav");
+    ASSERT_TRUE(platform::FileSystem::WriteAll(file, "not a save"));
+    state().coins = 40;
+    state().SelectedRotavo().Power = 3;
+    GlobalPlayerState::ResetProgress();
+    EXPECT_FALSE(platform::FileSystem::Exists(file));
+    EXPECT_EQ(state().coins, 0) << "a fresh live state";
+    EXPECT_EQ(state().SelectedRotavo().Power, 0) << "no upgrades left over in the catalogue";
+}
+
+TEST_F(GlobalPlayerStateTest, UpgradeLevelsAreClampedToTheirRange) {
+    struct Case {
+        int stored;
+        int clamped;
+    };
+    const Case cases[] = {{9, 5}, {-2, 0}, {0, 0}, {3, 3}, {5, 5}, {6, 5}, {INT32_MIN, 0}};
+    GlobalPlayerState::RotavoList stored;
+    for (const Case& c : cases) {
+        auto rotavo = Rotavo::Create("BasicRotavo");
+        rotavo->Power = rotavo->Armor = rotavo->Ladder = c.stored;
+        rotavo->UnlockedPower = rotavo->UnlockedArmor = rotavo->UnlockedLadder = c.stored;
+        stored.push_back(rotavo);
+    }
+    stored.push_back(nullptr);  // a damaged list must not stop the repair
+    state().rotavos = stored;
+    state().ClampUpgradeLevels();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Rotavo& r = *stored[i];
+        SCOPED_TRACE(cases[i].stored);
+        EXPECT_EQ(r.Power, cases[i].clamped);
+        EXPECT_EQ(r.Armor, cases[i].clamped);
+        EXPECT_EQ(r.Ladder, cases[i].clamped);
+        EXPECT_EQ(r.UnlockedPower, cases[i].stored) << "paid-for levels are left alone";
+        EXPECT_EQ(r.UnlockedArmor, cases[i].stored);
+        EXPECT_EQ(r.UnlockedLadder, cases[i].stored);
+    }
+}
+
+TEST_F(GlobalPlayerStateTest, StoredListsAreRepairedOnFirstRead) {
+    state().unlockedLevels.emplace();
+    EXPECT_EQ(state().GetUnlockedLevels(), GlobalPlayerState::LevelList{Level::OIL_RIG});
+    state().unlockedLevels = GlobalPlayerState::LevelList{Level::OIL_RIG, Level::DESERT};
+    EXPECT_EQ(state().GetUnlockedLevels().size(), 2u);
+
+    state().rotavos.emplace();  // owns nothing: still flies the starter
+    EXPECT_EQ(&state().SelectedRotavo(), GlobalPlayerState::GetDefaultRotavo().get());
+}
+
+TEST_F(GlobalPlayerStateTest, TheSelectedModelIsOneOfTheOwnedRecords) {
+    auto starter = Rotavo::Create("StarterRotavo");
+    auto basic = Rotavo::Create("BasicRotavo");
+    state().rotavos = GlobalPlayerState::RotavoList{starter, basic};
+    EXPECT_EQ(&state().SelectedRotavo(), starter.get()) << "the first until one is chosen";
+    state().selectedRotavo = basic;
+    state().SelectedRotavo().Ladder = 4;
+    EXPECT_EQ(state().Rotavos()[1]->Ladder, 4);
+}
+
+TEST_F(GlobalPlayerStateTest, TheEmpTableIsReappliedOnPhonesAndTabletsOnly) {
+    using Platform = PlatformUtil::Platform;
+    auto Owned = [this](const char* className, bool emp) {
+        auto rotavo = Rotavo::Create(className);
+        rotavo->EMPVulnerable = emp;
+        state().Rotavos().push_back(rotavo);
+        return rotavo;
+    };
+    auto balloon = Owned("BalloonRotavo", true);
+    auto basic = Owned("BasicRotavo", false);
+    auto sled = Owned("SantaSledRotavo", false);  // no entry in the table
+
+    for (Platform platform : {Platform::LINUX_DESKTOP, Platform::WINDOWS_DESKTOP,
+                              Platform::MACOS_DESKTOP, Platform::APPLE_TV}) {
+        EXPECT_FALSE(GlobalPlayerState::ReapplyEmpVulnerability(platform));
+        EXPECT_TRUE(balloon->EMPVulnerable);
+    }
+    EXPECT_FALSE(GlobalPlayerState::ReapplyEmpVulnerability()) << "this desktop build";
+    EXPECT_EQ(state().timestamp, 0) << "nothing saved";
+
+    EXPECT_TRUE(GlobalPlayerState::ReapplyEmpVulnerability(Platform::ANDROID_DEVICE));
+    EXPECT_FALSE(balloon->EMPVulnerable);
+    EXPECT_TRUE(basic->EMPVulnerable);
+    EXPECT_FALSE(sled->EMPVulnerable) << "keeps its stored flag";
+    std::int64_t saved = state().timestamp;
+    EXPECT_GT(saved, 0) << "a change is saved";
+    EXPECT_FALSE(GlobalPlayerState::ReapplyEmpVulnerability(Platform::IOS_DEVICE));
+    EXPECT_EQ(state().timestamp, saved) << "no change, no save";
 }
 
 TEST_F(GlobalPlayerStateTest, RescuesPayTheStageAndContinuesSpendWithoutAFloor) {

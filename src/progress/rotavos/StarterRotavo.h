@@ -4,11 +4,9 @@
 
 namespace rotavo {
 
-// The model every player starts with.
+// The model every player starts with; its upgrades are the cheapest.
 class StarterRotavo : public Rotavo {
 public:
-    static constexpr const char* ID = "starter";
-
     StarterRotavo();
     std::string_view ClassName() const override { return "StarterRotavo"; }
     float GetUpgradeRatio() const override { return 1.f; }

@@ -1,0 +1,158 @@
+#include "helicopter/WinchHook.h"
+
+#include <algorithm>
+
+#include "helicopter/PlayerLogic.h"
+#include "helicopter/RotavoUpgrades.h"
+#include "helicopter/SimpleRotavoControls.h"
+#include "helicopter/WinchHead.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Logger.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/HingeJoint2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/LineRenderer.h"
+#include "rescue/Human.h"
+
+namespace rotavo {
+
+using namespace platform;
+
+void WinchHook::Reflect(Fields& fields) {
+    fields.Field("connectedBody", connectedBody);
+    fields.Field("ropePiece", ropePiece);
+    fields.Field("hookHead", hookHead);
+    fields.Field("lineRenderer", lineRenderer);
+    fields.Field("extendState", extendState);
+    fields.Field("speed", speed);
+}
+
+void WinchHook::Awake() {
+    state = WinchState::REELING_IN;
+    player = gameObject().GetComponentInParent<PlayerLogic>();
+    controls = gameObject().GetComponentInParent<SimpleRotavoControls>();
+    audioSource = GetComponent<AudioSource>();
+    const Template* pieceSource = ropePiece.Get();
+    const Template* headSource = hookHead.Get();
+    Rigidbody2D* hangFrom = connectedBody.Get();
+    if (!pieceSource || !headSource || !hangFrom) {
+        Logger::Warning("Winch \"" + gameObject().Name() +
+                        "\" needs a rope piece, a hook head and a body to hang from");
+        return;
+    }
+
+    int count = RotavoUpgrades::ChainLength(gameObject());
+    float shown = std::max(extendState, MIN_EXTEND);
+    Vector3 origin = transform().Position();
+    pieces.clear();
+    positions.assign(static_cast<size_t>(count) + 2, Vector3());
+    float pieceLength = 0.f;  // one piece in world units, at full length
+    float halfHeight = 0.f;   // hinge anchors sit this far above and below a piece's centre
+    Rigidbody2D* previous = hangFrom;
+    for (int i = 0; i < count; ++i) {
+        GameObject* piece = Templates::Instantiate(*pieceSource, origin, 0.f, &transform());
+        if (!piece) return;
+        if (i == 0) {
+            originalScale = piece->transform().LocalScale();
+            const auto* box = piece->GetComponent<BoxCollider2D>();
+            float height = box ? box->Size().y : 0.f;
+            pieceLength = height * originalScale.y;
+            halfHeight = height / 2.f;
+        }
+        piece->transform().SetPosition(origin -
+                                       Vector3(0.f, pieceLength * shown * static_cast<float>(i)));
+        piece->transform().SetLocalScale(
+            {originalScale.x, originalScale.y * shown, originalScale.z});
+        if (auto* hinge = piece->GetComponent<HingeJoint2D>()) {
+            hinge->SetAutoConfigureConnectedAnchor(false);
+            hinge->SetConnectedBody(previous);
+            hinge->SetAnchor({0.f, halfHeight});
+            hinge->SetConnectedAnchor(i == 0 ? transform().LocalPosition().XY()
+                                             : Vector2(0.f, -halfHeight));
+        }
+        previous = piece->GetComponent<Rigidbody2D>();
+        pieces.emplace_back(piece);
+        positions[static_cast<size_t>(i) + 1] = piece->transform().LocalPosition();
+    }
+
+    GameObject* hook = Templates::Instantiate(
+        *headSource, origin - Vector3(0.f, pieceLength * shown * static_cast<float>(count)), 0.f,
+        &transform());
+    if (!hook) return;
+    head = hook;
+    positions.back() = hook->transform().LocalPosition();
+    if (auto* hinge = hook->GetComponent<HingeJoint2D>()) {
+        hinge->SetAutoConfigureConnectedAnchor(false);
+        hinge->SetConnectedBody(previous);
+        hinge->SetConnectedAnchor({0.f, -halfHeight});
+    }
+    animator = hook->GetComponent<Animator>();
+    winchHead = hook->GetComponent<WinchHead>();
+    if (LineRenderer* line = lineRenderer.Get()) line->SetPositions(positions);
+}
+
+void WinchHook::Update() {
+    RefreshLine();
+    Reel(ActionHeld());
+    RunMotor();
+    float shown = std::max(extendState, MIN_EXTEND);
+    // The hinge anchors scale with the pieces, so shorter pieces make a shorter rope.
+    for (const Ref<GameObject>& piece : pieces)
+        if (GameObject* p = piece.Get())
+            p->transform().SetLocalScale(
+                {originalScale.x, originalScale.y * shown, originalScale.z});
+    if (Animator* hookAnimator = animator.Get()) {
+        const PlayerLogic* helicopter = player.Get();
+        const WinchHead* hook = winchHead.Get();
+        hookAnimator->SetBool(GRABBED_PARAMETER, (helicopter && helicopter->IsCarrying()) ||
+                                                     (hook && hook->IsGrabbed()));
+    }
+}
+
+void WinchHook::OnGrab(Human& person) {
+    human = &person;
+}
+
+bool WinchHook::ActionHeld() const {
+    const SimpleRotavoControls* scheme = controls.Get();
+    return Input::GetKey(KeyCode::V) || (scheme && scheme->isActionActive);
+}
+
+void WinchHook::Reel(bool action) {
+    if (!action) {
+        state = WinchState::REELING_IN;
+        extendState -= speed * Time::DeltaTime();
+        return;
+    }
+    extendState += speed * Time::DeltaTime();
+    if (state == WinchState::REELING_OUT) return;
+    // A new action first drops whatever hangs on the hook.
+    if (WinchHead* hook = winchHead.Get(); hook && hook->IsGrabbed()) hook->LetGo();
+    if (Human* person = human.Get()) person->LetGo();
+    human = nullptr;
+    state = WinchState::REELING_OUT;
+}
+
+void WinchHook::RunMotor() {
+    extendState = std::clamp(extendState, 0.f, 1.f);
+    AudioSource* motor = audioSource.Get();
+    if (!motor) return;
+    bool moving = extendState >= MOTOR_MIN_EXTEND && extendState <= MOTOR_MAX_EXTEND;
+    if (moving && !motor->IsPlaying()) motor->Play();
+    if (!moving && motor->IsPlaying()) motor->Stop();
+}
+
+void WinchHook::RefreshLine() {
+    if (positions.size() < 2) return;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (GameObject* piece = pieces[i].Get())
+            positions[i + 1] = piece->transform().LocalPosition();
+    if (GameObject* hook = head.Get()) positions.back() = hook->transform().LocalPosition();
+    if (LineRenderer* line = lineRenderer.Get()) line->SetPositions(positions);
+}
+
+}  // namespace rotavo

@@ -1,0 +1,23 @@
+#include "missions/kinds/CollectCrates.h"
+
+#include <string>
+
+namespace rotavo {
+
+CollectCrates::CollectCrates() : Mission("mission.collectCrates", std::to_string(GOAL)) {}
+
+void CollectCrates::Reflect(platform::Fields& fields) {
+    Mission::Reflect(fields);
+    fields.Field("crates", crates);
+    fields.Field("cratesGoal", cratesGoal);
+}
+
+float CollectCrates::Progress() const {
+    return Ratio(crates, cratesGoal);
+}
+
+bool CollectCrates::OnMissionEvent(const MissionEvent& event) {
+    return event.Type() == MissionEventType::COLLECT_CRATE && CountTowards(crates, cratesGoal);
+}
+
+}  // namespace rotavo

@@ -1,0 +1,7 @@
+#include "missions/kinds/ExplodeBarrelsMission.h"
+
+namespace rotavo {
+
+ExplodeBarrelsMission::ExplodeBarrelsMission() : BasicMission("mission.explodeBarrels", MissionEventType::BARREL_EXPLODE, 3) {}
+
+}  // namespace rotavo

@@ -1,0 +1,23 @@
+#include "missions/kinds/SavePeople.h"
+
+#include <string>
+
+namespace rotavo {
+
+SavePeople::SavePeople() : Mission("mission.savePeople", std::to_string(GOAL)) {}
+
+void SavePeople::Reflect(platform::Fields& fields) {
+    Mission::Reflect(fields);
+    fields.Field("people", people);
+    fields.Field("saved", saved);
+}
+
+float SavePeople::Progress() const {
+    return Ratio(saved, people);
+}
+
+bool SavePeople::OnMissionEvent(const MissionEvent& event) {
+    return event.Type() == MissionEventType::PERSON_SAVE && CountTowards(saved, people);
+}
+
+}  // namespace rotavo

@@ -1,0 +1,18 @@
+#include "missions/kinds/SmokediverMission.h"
+
+namespace rotavo {
+
+SmokediverMission::SmokediverMission() : ConditionalSaveMission("mission.smokeDiver", true) {}
+
+void SmokediverMission::Reflect(platform::Fields& fields) {
+    Mission::Reflect(fields);
+    fields.Field("count", count);
+    fields.Field("smoked", smoked);
+    fields.Field("progress", progress);
+}
+
+bool SmokediverMission::SetsFlag(const MissionEvent& event) const {
+    return event.Type() == MissionEventType::PERSON_BURN;
+}
+
+}  // namespace rotavo
