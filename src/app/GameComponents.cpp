@@ -12,6 +12,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
 #include "progress/ProgressComponents.h"
+#include "rescue/RescueComponents.h"
 
 namespace rotavo {
 
@@ -25,8 +26,9 @@ void RegisterComponents() {
     RegisterLevelComponents();
     RegisterCameraComponents();
     RegisterHelicopterComponents();
-    ComponentRegistry::Register<Autopilot>("Autopilot");
+    RegisterRescueComponents();
     RegisterProgressComponents();
+    ComponentRegistry::Register<Autopilot>("Autopilot");
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }

@@ -17,7 +17,8 @@ HangingLadder HangingLadder::Build(const Template& rung, GameObject& anchor, Rig
     Vector3 top = anchor.transform().Position();
     Rigidbody2D* previous = nullptr;
     for (int i = 0; i < count; ++i) {
-        float drop = i == 0 ? TOP_RUNG_DROP : RUNG_SPACING * static_cast<float>(i);
+        // Each rung starts where its hinge holds it, so the chain hangs still from the start.
+        float drop = RUNG_SPACING * (static_cast<float>(i) + 0.5f);
         GameObject* piece =
             Templates::Instantiate(rung, top - Vector3(0.f, drop, 0.f), 0.f, &anchor.transform());
         HingeJoint2D* hinge = piece ? piece->GetComponent<HingeJoint2D>() : nullptr;

@@ -19,8 +19,6 @@ class Template;
 class HangingLadder {
 public:
     static constexpr float RUNG_SPACING = 0.25f;
-    // The top rung starts a little lower; the hinges pull the chain straight at once.
-    static constexpr float TOP_RUNG_DROP = 0.4f;
     static constexpr platform::Vector2 RUNG_TOP{0.f, 0.125f};
     static constexpr platform::Vector2 RUNG_BOTTOM{0.f, -0.125f};
     static constexpr const char* GRAB_TAG = "Ladder";

@@ -51,7 +51,7 @@ void WinchHook::Awake() {
     pieces.clear();
     positions.assign(static_cast<size_t>(count) + 2, Vector3());
     float pieceLength = 0.f;  // one piece in world units, at full length
-    float halfHeight = 0.f;   // hinge anchors sit this far above and below a piece's centre
+    shownExtend = shown;
     Rigidbody2D* previous = hangFrom;
     for (int i = 0; i < count; ++i) {
         GameObject* piece = Templates::Instantiate(*pieceSource, origin, 0.f, &transform());
@@ -61,7 +61,7 @@ void WinchHook::Awake() {
             const auto* box = piece->GetComponent<BoxCollider2D>();
             float height = box ? box->Size().y : 0.f;
             pieceLength = height * originalScale.y;
-            halfHeight = height / 2.f;
+            pieceHalfHeight = height / 2.f;
         }
         piece->transform().SetPosition(origin -
                                        Vector3(0.f, pieceLength * shown * static_cast<float>(i)));
@@ -70,9 +70,9 @@ void WinchHook::Awake() {
         if (auto* hinge = piece->GetComponent<HingeJoint2D>()) {
             hinge->SetAutoConfigureConnectedAnchor(false);
             hinge->SetConnectedBody(previous);
-            hinge->SetAnchor({0.f, halfHeight});
+            hinge->SetAnchor({0.f, pieceHalfHeight});
             hinge->SetConnectedAnchor(i == 0 ? transform().LocalPosition().XY()
-                                             : Vector2(0.f, -halfHeight));
+                                             : Vector2(0.f, -pieceHalfHeight));
         }
         previous = piece->GetComponent<Rigidbody2D>();
         pieces.emplace_back(piece);
@@ -88,7 +88,7 @@ void WinchHook::Awake() {
     if (auto* hinge = hook->GetComponent<HingeJoint2D>()) {
         hinge->SetAutoConfigureConnectedAnchor(false);
         hinge->SetConnectedBody(previous);
-        hinge->SetConnectedAnchor({0.f, -halfHeight});
+        hinge->SetConnectedAnchor({0.f, -pieceHalfHeight});
     }
     animator = hook->GetComponent<Animator>();
     winchHead = hook->GetComponent<WinchHead>();
@@ -111,6 +111,21 @@ void WinchHook::Update() {
         hookAnimator->SetBool(GRABBED_PARAMETER, (helicopter && helicopter->IsCarrying()) ||
                                                      (hook && hook->IsGrabbed()));
     }
+}
+
+void WinchHook::ScalePieces() {
+    float shown = std::max(extendState, MIN_EXTEND);
+    if (shown == shownExtend) return;
+    shownExtend = shown;
+    // The hinge anchors scale with the pieces, so shorter pieces make a shorter rope.
+    for (const Ref<GameObject>& piece : pieces)
+        if (GameObject* p = piece.Get())
+            p->transform().SetLocalScale(
+                {originalScale.x, originalScale.y * shown, originalScale.z});
+    // The hook's hinge sits on the last piece, whose scale it does not follow by itself.
+    if (GameObject* hook = head.Get())
+        if (auto* hinge = hook->GetComponent<HingeJoint2D>())
+            hinge->SetConnectedAnchor({0.f, -pieceHalfHeight});
 }
 
 void WinchHook::OnGrab(Human& person) {

@@ -71,6 +71,12 @@ private:
     void Reel(bool action);
     void RunMotor();
     void RefreshLine();
+    // Shortens or lengthens every piece, and the hook's hold on the last one with it.
+    void ScalePieces();
+
+    // The hinge anchors sit this far above and below a piece's centre, in its own space.
+    float pieceHalfHeight = 0.f;
+    float shownExtend = 1.f;
 };
 
 }  // namespace rotavo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "missions/Mission.h"
 #include "platform/engine/Logger.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/FileSystem.h"
@@ -204,6 +205,11 @@ int GlobalPlayerState::SavePerson(int addCoins) {
     if (StatsUtil::GetInt(StatsUtil::Stat::SAVES) >= WARMED_UP_SAVES)
         AchievementUtil::TriggerAchievement(AchievementEnum::GETTING_WARMED_UP);
     return AddCoins(addCoins);
+}
+
+int GlobalPlayerState::OnMissionComplete(const Mission& mission) {
+    StatsUtil::AddInt(StatsUtil::Stat::MISSIONS_COMPLETED);
+    return AddCoins(mission.RewardCoins);
 }
 
 int GlobalPlayerState::TraverseHardRoute() {

@@ -2,6 +2,8 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "progress/PersistentToggle.h"
+#include "progress/TimerButton.h"
+#include "progress/TimerCountdown.h"
 
 namespace rotavo {
 
@@ -9,6 +11,8 @@ using platform::ComponentRegistry;
 
 void RegisterProgressComponents() {
     ComponentRegistry::Register<PersistentToggle>("PersistentToggle");
+    ComponentRegistry::Register<TimerButton>("TimerButton");
+    ComponentRegistry::Register<TimerCountdown>("TimerCountdown");
 }
 
 }  // namespace rotavo

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <map>
+#include <memory>
 #include <string>
 
+#include "platform/engine/Logger.h"
+#include "platform/files/DataFolder.h"
 #include "progress/Timer.h"
+#include "progress/TimerData.h"
+#include "progress/save/TimerFile.h"
 
 namespace rotavo {
 
@@ -15,9 +19,18 @@ namespace {
 // Ticks from 0001-01-01 to 1970-01-01.
 constexpr std::int64_t UNIX_EPOCH_TICKS = 621'355'968'000'000'000;
 
-std::map<std::string, std::int64_t, std::less<>>& timerValues() {
-    static std::map<std::string, std::int64_t, std::less<>> values;
-    return values;
+std::unique_ptr<TimerData>& loaded() {
+    static std::unique_ptr<TimerData> data;
+    return data;
+}
+
+Timers::Clock& clock() {
+    static Timers::Clock source;
+    return source;
+}
+
+std::filesystem::path TimerFilePath() {
+    return platform::DataFolder::Resolve(Timers::TIMER_DATA_FILE);
 }
 
 // Seconds the local clock is ahead of UTC at that instant. Both broken-down times are read back
@@ -32,25 +45,59 @@ std::int64_t LocalOffsetSeconds(std::time_t instant) {
 }  // namespace
 
 std::int64_t Timers::NowTicks() {
+    if (clock()) return clock()();
     auto now = std::chrono::system_clock::now();
     auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch());
     std::int64_t offset = LocalOffsetSeconds(std::chrono::system_clock::to_time_t(now));
     return UNIX_EPOCH_TICKS + sinceEpoch.count() / 100 + offset * Timer::TICKS_PER_SECOND;
 }
 
+void Timers::SetClock(Clock source) {
+    clock() = std::move(source);
+}
+
+TimerData& Timers::Data() {
+    if (!loaded()) loaded() = TimerFile::Load(TimerFilePath());
+    return *loaded();
+}
+
+const Timer& Timers::GetTimer(std::string_view id) {
+    const Timer* found = &Timer::UNDEFINED;
+    for (const Timer* timer : Timer::Values()) {
+        if (timer->Id == id) found = timer;
+    }
+    if (found == &Timer::UNDEFINED) {
+        platform::Logger::Warning("No timer found for id " + std::string(id));
+    }
+    return *found;
+}
+
 std::int64_t Timers::GetRemaining(const Timer& timer) {
-    auto& values = timerValues();
+    const auto& values = Data().TimerValues;
     auto it = values.find(timer.Id);
     std::int64_t start = it == values.end() ? 0 : it->second;
     return std::max<std::int64_t>(0, start + timer.Duration - NowTicks());
 }
 
+std::int64_t Timers::GetRemaining(std::string_view id) {
+    return GetRemaining(GetTimer(id));
+}
+
 void Timers::ResetTimer(const Timer& timer) {
-    if (&timer != &Timer::UNDEFINED) timerValues()[timer.Id] = NowTicks();
+    if (&timer != &Timer::UNDEFINED) Data().TimerValues[timer.Id] = NowTicks();
+    Save();
+}
+
+void Timers::ResetTimer(std::string_view id) {
+    ResetTimer(GetTimer(id));
+}
+
+void Timers::Save() {
+    TimerFile::Save(Data(), TimerFilePath());
 }
 
 void Timers::Reload() {
-    timerValues().clear();
+    loaded().reset();
 }
 
 }  // namespace rotavo

@@ -78,7 +78,8 @@ TEST_P(RotavoTemplateTest, HasEveryPartAndHoversInPlaceWithoutInput) {
     for (Transform* blade : root.Find("Rotors")->Children())
         EXPECT_NE(blade->gameObject().GetComponent<Collider2D>(), nullptr)
             << blade->gameObject().Name();
-    EXPECT_NE(helicopter->GetComponent<Collider2D>(), nullptr);
+    // The fuselage carries the main collider, so its wreck still lands on things.
+    EXPECT_NE(root.Find("Body")->gameObject().GetComponent<Collider2D>(), nullptr);
     int schemes = 0;
     for (ControlScheme* scheme : helicopter->GetComponents<ControlScheme>())
         schemes += scheme->Enabled();
@@ -97,7 +98,8 @@ TEST_P(RotavoTemplateTest, HasEveryPartAndHoversInPlaceWithoutInput) {
     EXPECT_EQ(logic->state, PlayerLogic::PlayerState::SPAWNED);
     Vector3 at = root.Position();
     EXPECT_NEAR(at.x, 2.f, 0.01f);
-    EXPECT_NEAR(at.y, 3.f, 0.01f);
+    // The ladder or the rope settles below it and the chain's joints give a little.
+    EXPECT_NEAR(at.y, 3.f, 0.25f);
     EXPECT_NEAR(root.Rotation(), 0.f, 0.1f);
 }
 

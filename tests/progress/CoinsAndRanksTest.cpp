@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "missions/Mission.h"
+#include "missions/MissionCatalogue.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Logger.h"
 #include "platform/files/DataFolder.h"
@@ -93,6 +95,16 @@ TEST_F(CoinsTest, EachRewardCountsItsStatAndPaysAtTheRate) {
             EXPECT_EQ(StatsUtil::GetInt(c.counter), c.counter == Stat::COINS ? expected : 1);
         }
     }
+}
+
+TEST_F(CoinsTest, ACompletedMissionPaysItsRewardAtTheRate) {
+    std::shared_ptr<Mission> mission = MissionCatalogue::CreateMission("SavePeople");
+    ASSERT_NE(mission, nullptr);
+    mission->RewardCoins = 5;
+    Timers::ResetTimer(Timer::COIN_DOUBLER_AD);
+    EXPECT_EQ(state().OnMissionComplete(*mission), 10);
+    EXPECT_EQ(state().coins, 10);
+    EXPECT_EQ(StatsUtil::GetInt(Stat::MISSIONS_COMPLETED), 1);
 }
 
 TEST_F(CoinsTest, GiftsIgnoreTheRateAndSpendingHasNoFloor) {

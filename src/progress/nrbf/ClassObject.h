@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     // A value type (a struct, a key-value pair) is written in place where it is held instead of
     // once with references to it, as the runtime does.
     bool valueType = false;
+    // Where the reader found the record, for messages about its contents; 0 for a built one.
+    std::size_t offset = 0;
 
     // Adds a member declared after its value: a primitive as itself, a string as String, a class
     // by its name, an array by its items, a null as Object.

@@ -8,7 +8,9 @@
 
 #include "progress/nrbf/ArrayObject.h"
 #include "progress/nrbf/ClassObject.h"
+#include "progress/nrbf/GraphCheck.h"
 #include "progress/nrbf/RecordType.h"
+#include "progress/nrbf/TypeName.h"
 #include "progress/nrbf/Utf8.h"
 
 namespace rotavo::nrbf {
@@ -36,11 +38,6 @@ struct Defined {
 // the pointer stays valid.
 struct Fixup {
     Value* slot;
-    std::int32_t id;
-    std::size_t offset;
-};
-
-struct NodeInfo {
     std::int32_t id;
     std::size_t offset;
 };
@@ -284,7 +281,10 @@ private:
     }
 
     void CheckAllowed(const std::string& className, std::size_t at) {
-        if (options.allowedClasses && !options.allowedClasses->contains(className)) {
+        if (!options.allowClass) return;
+        // A generic class is allowed when its definition and all its arguments are.
+        auto name = TypeName::Parse(className);
+        if (!name || !name->All(options.allowClass)) {
             Fail("class \"" + className + "\" is not one this file may contain", at);
         }
     }
@@ -320,9 +320,8 @@ private:
         return layout;
     }
 
-    void NoteNode(const void* node, std::int32_t id, std::size_t at) {
-        nodes.emplace(node, NodeInfo{id, at});
-        order.push_back(node);
+    void NoteNode(const void* node, bool isClass, std::int32_t id, std::size_t at) {
+        graph.push_back({node, isClass, id, at});
     }
 
     std::shared_ptr<ClassObject> ReadClass(std::uint8_t code, std::size_t depth) {
@@ -363,9 +362,10 @@ private:
                 break;
         }
         auto object = std::make_shared<ClassObject>(layout->className, layout->libraryName);
+        object->offset = at;
         classes.push_back(object);
         Define(id, object, at);
-        NoteNode(object.get(), id, at);
+        NoteNode(object.get(), true, id, at);
         std::size_t count = layout->names.size();
         object->members.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
@@ -530,7 +530,7 @@ private:
         auto array = std::make_shared<ArrayObject>(itemType);
         arrays.push_back(array);
         Define(id, array, at);
-        NoteNode(array.get(), id, at);
+        NoteNode(array.get(), false, id, at);
         ReadItems(*array, length, lengthAt);
         return array;
     }
@@ -572,82 +572,10 @@ private:
         }
     }
 
-    // Every object's longest path to a leaf, without recursion: a cycle can only be held by
-    // shared pointers as a leak, and a chain deeper than the limit would be torn down
-    // recursively, so both are errors.
     void CheckGraph() {
-        enum class Mark { Open, Done };
-        struct Frame {
-            const void* node;
-            std::size_t next;
-            std::size_t height;
-        };
-        std::unordered_map<const void*, std::pair<Mark, std::size_t>> marks;
-        auto childOf = [](const void* node, bool isClass, std::size_t index) -> const Value* {
-            if (isClass) {
-                auto* object = static_cast<const ClassObject*>(node);
-                return index < object->members.size() ? &object->members[index].value : nullptr;
-            }
-            auto* array = static_cast<const ArrayObject*>(node);
-            return index < array->items.size() ? &array->items[index] : nullptr;
-        };
-        auto nodeOf = [](const Value& value) -> const void* {
-            if (auto* object = std::get_if<std::shared_ptr<ClassObject>>(&value)) {
-                return object->get();
-            }
-            if (auto* array = std::get_if<std::shared_ptr<ArrayObject>>(&value)) {
-                return array->get();
-            }
-            return nullptr;
-        };
-        std::unordered_map<const void*, bool> isClass;
-        for (auto& object : classes) isClass[object.get()] = true;
-        for (auto& array : arrays) isClass[array.get()] = false;
-
-        // In record order, so the first object of a cycle is the one reported.
-        for (const void* start : order) {
-            if (marks.contains(start)) continue;
-            std::vector<Frame> stack{{start, 0, 1}};
-            marks[start] = {Mark::Open, 0};
-            while (!stack.empty()) {
-                Frame& frame = stack.back();
-                const Value* child = childOf(frame.node, isClass.at(frame.node), frame.next++);
-                if (!child) {
-                    std::size_t height = frame.height;
-                    marks[frame.node] = {Mark::Done, height};
-                    stack.pop_back();
-                    if (!stack.empty() && height + 1 > stack.back().height) {
-                        stack.back().height = height + 1;
-                    }
-                    continue;
-                }
-                const void* node = nodeOf(*child);
-                if (!node) continue;
-                auto mark = marks.find(node);
-                if (mark == marks.end()) {
-                    if (stack.size() >= options.limits.maxDepth) DepthFailure(node);
-                    marks[node] = {Mark::Open, 0};
-                    stack.push_back({node, 0, 1});
-                    continue;
-                }
-                if (mark->second.first == Mark::Open) {
-                    const NodeInfo& info = nodes.at(node);
-                    recordName = isClass.at(node) ? "class record" : "array record";
-                    Fail("object id " + std::to_string(info.id) +
-                             " refers back to itself through its members (a reference cycle)",
-                         info.offset);
-                }
-                std::size_t height = mark->second.second + 1;
-                if (height > frame.height) frame.height = height;
-                if (frame.height > options.limits.maxDepth) DepthFailure(frame.node);
-            }
+        if (auto error = GraphCheck::Check(graph, options.limits.maxDepth)) {
+            throw Failure{std::move(*error)};
         }
-    }
-
-    [[noreturn]] void DepthFailure(const void* node) {
-        const NodeInfo& info = nodes.at(node);
-        recordName = "object id " + std::to_string(info.id);
-        Fail("objects nest deeper than " + std::to_string(options.limits.maxDepth), info.offset);
     }
 
     std::span<const std::uint8_t> bytes;
@@ -661,14 +589,17 @@ private:
     std::unordered_map<std::int32_t, std::string> libraries;
     std::unordered_map<std::int32_t, std::shared_ptr<ClassLayout>> layouts;
     std::unordered_map<std::int32_t, Defined> objects;
-    std::unordered_map<const void*, NodeInfo> nodes;
-    std::vector<const void*> order;
+    std::vector<GraphCheck::Node> graph;
     std::vector<std::shared_ptr<ClassObject>> classes;
     std::vector<std::shared_ptr<ArrayObject>> arrays;
     std::vector<Fixup> fixups;
 };
 
 }  // namespace
+
+std::function<bool(const std::string&)> ReadOptions::Only(std::set<std::string> names) {
+    return [names = std::move(names)](const std::string& name) { return names.contains(name); };
+}
 
 Reader::Reader(ReadOptions options) : options(std::move(options)) {}
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
@@ -25,9 +26,13 @@ struct ReadLimits {
 
 struct ReadOptions {
     ReadLimits limits;
-    // When set, a class record of any other name is an error. The reader never looks a name up
-    // as a type; the list only narrows what a file may contain.
-    std::optional<std::set<std::string>> allowedClasses;
+    // When set, a class record whose name it refuses is an error; a generic class needs its
+    // definition ("System.Collections.Generic.List`1") and every argument's type accepted. The
+    // reader never looks a name up as a type; the check only narrows what a file may contain.
+    std::function<bool(const std::string& className)> allowClass;
+
+    // Accepts exactly the names listed.
+    static std::function<bool(const std::string&)> Only(std::set<std::string> names);
 };
 
 struct ReadResult {

@@ -1,14 +1,52 @@
 #include "progress/save/SaveFile.h"
 
+#include "platform/engine/Logger.h"
+#include "platform/files/FileSystem.h"
 #include "progress/GlobalPlayerState.h"
+#include "progress/save/GuardedFile.h"
+#include "progress/save/PlayerStateCodec.h"
+#include "services/logging/Log.h"
 
 namespace rotavo {
 
-// Progress stays in memory until the file format lands.
-std::unique_ptr<GlobalPlayerState> SaveFile::Load(const std::filesystem::path& /*file*/) {
+namespace {
+constexpr const char* UNABLE_TO_LOAD = "Unable to load GlobalPlayerState, creating a new one instead";
+}
+
+std::unique_ptr<GlobalPlayerState> SaveFile::Load(const std::filesystem::path& file) {
+    PlayerStateCodec codec;
+    std::unique_ptr<GlobalPlayerState> state;
+    auto accept = [&](std::span<const std::uint8_t> bytes, std::string& error) {
+        nrbf::NrbfError problem;
+        state = codec.Decode(bytes, problem);
+        if (!state) error = problem.Describe();
+        return state != nullptr;
+    };
+    bool present = platform::FileSystem::Exists(file) ||
+                   platform::FileSystem::Exists(GuardedFile::BackupOf(file));
+    std::filesystem::path used = GuardedFile::Load(file, accept, UNABLE_TO_LOAD);
+    if (!used.empty()) {
+        Log::Debug("GPS> Loaded '{}'", used);
+        return state;
+    }
+    if (present) {
+        platform::Logger::Warning("Using a new player state; '" + file.string() +
+                                  "' will be written at the next save");
+    }
     return std::make_unique<GlobalPlayerState>();
 }
 
-void SaveFile::Save(const GlobalPlayerState& /*state*/, const std::filesystem::path& /*file*/) {}
+void SaveFile::Save(const GlobalPlayerState& state, const std::filesystem::path& file) {
+    nrbf::NrbfError problem;
+    std::vector<std::uint8_t> bytes = PlayerStateCodec().Encode(state, problem);
+    std::string error;
+    if (bytes.empty()) {
+        error = problem.Describe();
+    } else if (GuardedFile::Save(file, bytes, error)) {
+        return;
+    }
+    // Progress stays in memory; the next save point tries again.
+    platform::Logger::Error("Unable to save the player state to '" + file.string() + "': " + error);
+}
 
 }  // namespace rotavo

@@ -294,9 +294,9 @@ TEST(NrbfReaderTest, ObjectAndItemCountsAreBounded) {
 
 TEST(NrbfReaderTest, OnlyAllowedClassesAreRead) {
     ReadOptions options;
-    options.allowedClasses = std::set<std::string>{"State", "Model"};
+    options.allowClass = ReadOptions::Only({"State", "Model"});
     EXPECT_TRUE(Reader(options).Read(RichStream()).Ok() == false);
-    options.allowedClasses->insert("System.Collections.Generic.KeyValuePair");
+    options.allowClass = ReadOptions::Only({"State", "Model", "System.Collections.Generic.KeyValuePair"});
     EXPECT_TRUE(Reader(options).Read(RichStream()).Ok());
 
     ReadResult read = Reader(options).Read(DocumentSample());

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace rotavo {
+
+// A file the player must never lose. A save goes to a temporary file renamed into place, and
+// the copy it replaces is kept as "<name>.bak". On load, a file that cannot be read is moved
+// aside as "<name>.damaged" (never over an earlier one) and the backup is tried next.
+class GuardedFile {
+public:
+    // Takes the bytes of one candidate file; false, with the reason, when they are unusable.
+    using Accept = std::function<bool(std::span<const std::uint8_t> bytes, std::string& error)>;
+
+    static std::filesystem::path BackupOf(const std::filesystem::path& file);
+
+    // The file that was accepted (the file itself or its backup), or an empty path when neither
+    // exists or both were unusable. Each unusable file logs `warning` with the file, the reason
+    // and where it was moved.
+    static std::filesystem::path Load(const std::filesystem::path& file, const Accept& accept,
+                                      std::string_view warning);
+
+    // False, with the reason, when the bytes could not be written; the previous file is then
+    // left as it was.
+    static bool Save(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                     std::string& error);
+};
+
+}  // namespace rotavo

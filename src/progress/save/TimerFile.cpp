@@ -1,0 +1,117 @@
+#include "progress/save/TimerFile.h"
+
+#include "platform/engine/Logger.h"
+#include "progress/TimerData.h"
+#include "progress/nrbf/ClassObject.h"
+#include "progress/nrbf/Reader.h"
+#include "progress/nrbf/RuntimeForms.h"
+#include "progress/nrbf/Writer.h"
+#include "progress/save/GuardedFile.h"
+#include "progress/save/MemberReader.h"
+#include "progress/save/SaveTypes.h"
+
+namespace rotavo {
+
+using nrbf::ClassObject;
+using nrbf::NrbfError;
+using nrbf::Primitive;
+using nrbf::PrimitiveType;
+using nrbf::RuntimeForms;
+using nrbf::RuntimeType;
+using nrbf::Value;
+
+namespace {
+
+constexpr const char* UNABLE_TO_LOAD = "Unable to load TimerData, creating a new one instead";
+constexpr const char* MEMBER = "TimerValues";
+
+}  // namespace
+
+std::unique_ptr<TimerData> TimerFile::Load(const std::filesystem::path& file) {
+    std::unique_ptr<TimerData> data;
+    auto accept = [&](std::span<const std::uint8_t> bytes, std::string& error) {
+        NrbfError problem;
+        data = Decode(bytes, problem);
+        if (!data) error = problem.Describe();
+        return data != nullptr;
+    };
+    if (GuardedFile::Load(file, accept, UNABLE_TO_LOAD).empty()) {
+        return std::make_unique<TimerData>();
+    }
+    return data;
+}
+
+void TimerFile::Save(const TimerData& data, const std::filesystem::path& file) {
+    NrbfError problem;
+    std::vector<std::uint8_t> bytes = Encode(data, problem);
+    std::string error;
+    if (bytes.empty()) {
+        error = problem.Describe();
+    } else if (GuardedFile::Save(file, bytes, error)) {
+        return;
+    }
+    // The timers stay in memory; the next reset tries again.
+    platform::Logger::Error("Unable to save the timers to '" + file.string() + "': " + error);
+}
+
+Value TimerFile::ToGraph(const TimerData& data) {
+    RuntimeForms::Pairs pairs;
+    for (const auto& [id, start] : data.TimerValues) pairs.emplace_back(id, Primitive::Int64(start));
+    auto root = std::make_shared<ClassObject>(TimerData::CLASS_NAME, SaveTypes::GAME_LIBRARY);
+    root->Add(MEMBER, RuntimeForms::Dictionary(RuntimeType::String(),
+                                               RuntimeType::Primitive(PrimitiveType::Int64),
+                                               std::move(pairs)));
+    return root;
+}
+
+std::vector<std::uint8_t> TimerFile::Encode(const TimerData& data, NrbfError& error) {
+    nrbf::WriteResult written = nrbf::Writer().Write(ToGraph(data));
+    if (written.Ok()) return std::move(written.bytes);
+    error = *written.error;
+    return {};
+}
+
+std::unique_ptr<TimerData> TimerFile::Decode(std::span<const std::uint8_t> bytes, NrbfError& error) {
+    nrbf::ReadOptions options;
+    options.allowClass = SaveTypes::AllowsInTimers;
+    nrbf::ReadResult read = nrbf::Reader(options).Read(bytes);
+    if (!read.Ok()) {
+        error = *read.error;
+        return nullptr;
+    }
+    auto data = std::make_unique<TimerData>();
+    auto* root = std::get_if<std::shared_ptr<ClassObject>>(&read.root);
+    if (!root || !*root || (*root)->className != TimerData::CLASS_NAME) {
+        error = {root && *root ? (*root)->offset : 0, "root",
+                 std::string("the root is not a ") + TimerData::CLASS_NAME};
+        return nullptr;
+    }
+    const ClassObject& object = **root;
+    const Value* member = nullptr;
+    for (const nrbf::Member& candidate : object.members) {
+        if (MemberReader::PlainName(candidate.name) == MEMBER) {
+            member = &candidate.value;
+            break;
+        }
+    }
+    if (!member || std::holds_alternative<nrbf::Null>(*member)) return data;
+    auto pairs = RuntimeForms::DictionaryPairs(*member);
+    if (!pairs) {
+        error = {object.offset, object.className, "member \"TimerValues\" is not a dictionary"};
+        return nullptr;
+    }
+    for (const auto& [key, value] : *pairs) {
+        auto* id = std::get_if<std::string>(&key);
+        auto* start = std::get_if<Primitive>(&value);
+        if (!id || !start || start->Type() != PrimitiveType::Int64) {
+            error = {object.offset, object.className,
+                     "member \"TimerValues\" holds an entry that is not a timer id and a 64-bit "
+                     "start"};
+            return nullptr;
+        }
+        data->TimerValues[*id] = start->AsInt64();
+    }
+    return data;
+}
+
+}  // namespace rotavo

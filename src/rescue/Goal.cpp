@@ -1,0 +1,59 @@
+#include "rescue/Goal.h"
+
+#include "level/LevelConfig.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Logger.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Template.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/ParticleEmitter.h"
+#include "progress/Constants.h"
+#include "rescue/Human.h"
+#include "services/Utils.h"
+
+namespace rotavo {
+
+using namespace platform;
+
+void Goal::Reflect(Fields& fields) {
+    fields.Field("coinEffect", coinEffect);
+    fields.Field("confettiEffect", confettiEffect);
+    fields.Field("onGoalSounds", onGoalSounds);
+}
+
+void Goal::Start() {
+    audioSource = GetComponent<AudioSource>();
+    levelConfig = LevelConfig::instance;
+    if (!levelConfig) Logger::Warning("Unable to find LevelConfig");
+}
+
+void Goal::OnTriggerEnter2D(Collider2D& other) {
+    GameObject& arrival = other.gameObject();
+    LevelConfig* level = levelConfig.Get();
+    if (!arrival.CompareTag(Constants::TAG_PEOPLE) || !level ||
+        level->levelState != LevelConfig::LevelState::RUNNING)
+        return;
+
+    Human* person = arrival.GetComponent<Human>();
+    if (person) person->OnSave(gameObject());
+
+    const int coins = level->OnSave(person);
+    if (GameObject* effect = Celebrate(coinEffect))
+        if (auto* emitter = effect->GetComponentInChildren<ParticleEmitter>()) emitter->Emit(coins);
+    Celebrate(confettiEffect);
+    if (AudioSource* source = audioSource.Get())
+        if (const SoundRef* clip = Utils::GetRandom(onGoalSounds)) source->PlayOneShot(*clip);
+}
+
+GameObject* Goal::Celebrate(const TemplateRef& effect) {
+    const Template* source = effect.Get();
+    GameObject* instance = source ? Templates::Instantiate(*source) : nullptr;
+    if (!instance) return nullptr;
+    Transform& placed = instance->transform();
+    placed.SetPosition(placed.Position() + transform().Position());
+    placed.SetRotation(0.f);
+    platform::Destroy(*instance, EFFECT_LIFETIME);
+    return instance;
+}
+
+}  // namespace rotavo

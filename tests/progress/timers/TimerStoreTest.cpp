@@ -1,0 +1,115 @@
+#include "progress/Timers.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Logger.h"
+#include "platform/files/FileSystem.h"
+#include "progress/GlobalPlayerState.h"
+#include "progress/Timer.h"
+#include "progress/timers/TimerClock.h"
+#include "progress/TimerData.h"
+#include "progress/save/TimerFile.h"
+
+namespace rotavo {
+namespace {
+
+using platform::FileSystem;
+using platform::LogCapture;
+
+constexpr std::int64_t SECOND = Timer::TICKS_PER_SECOND;
+
+class TimerStoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path File() const { return clock.data / Timers::TIMER_DATA_FILE; }
+    test::TimerClock clock;
+};
+
+TEST_F(TimerStoreTest, ATimerRunsForItsDurationAfterAReset) {
+    EXPECT_EQ(Timers::GetRemaining(Timer::FREE_GIFT_COOLDOWN), 0) << "never reset";
+    Timers::ResetTimer(Timer::FREE_GIFT_COOLDOWN);
+    EXPECT_EQ(Timers::GetRemaining(Timer::FREE_GIFT_COOLDOWN), 3600 * SECOND);
+    clock.AdvanceSeconds(60);
+    EXPECT_EQ(Timers::GetRemaining("FREE_GIFT_COOLDOWN"), 59 * 60 * SECOND);
+    clock.AdvanceSeconds(60 * 60);
+    EXPECT_EQ(Timers::GetRemaining(Timer::FREE_GIFT_COOLDOWN), 0);
+    EXPECT_EQ(Timers::GetRemaining(Timer::MISSION_REROLL_COOLDOWN), 0) << "others untouched";
+}
+
+TEST_F(TimerStoreTest, MovingTheClockMovesTheRemainingTime) {
+    Timers::ResetTimer(Timer::COIN_DOUBLER_AD);
+    clock.AdvanceSeconds(-86'400);
+    EXPECT_EQ(Timers::GetRemaining(Timer::COIN_DOUBLER_AD), (86'400 + 600) * SECOND);
+    clock.AdvanceSeconds(2 * 86'400);
+    EXPECT_EQ(Timers::GetRemaining(Timer::COIN_DOUBLER_AD), 0);
+}
+
+TEST_F(TimerStoreTest, StartsSurviveARestartThroughTheTimerFile) {
+    Timers::ResetTimer("STORE_COIN_REWARD_COOLDOWN");
+    EXPECT_TRUE(FileSystem::Exists(File()));
+    clock.AdvanceSeconds(300);
+    Timers::Reload();
+    EXPECT_EQ(Timers::GetRemaining(Timer::STORE_COIN_REWARD_COOLDOWN), 600 * SECOND);
+
+    // A progress reset leaves the timers alone.
+    GlobalPlayerState::ResetProgress();
+    Timers::Reload();
+    EXPECT_EQ(Timers::GetRemaining(Timer::STORE_COIN_REWARD_COOLDOWN), 600 * SECOND);
+}
+
+TEST_F(TimerStoreTest, AnUnknownIdWarnsChangesNothingAndStillWritesTheFile) {
+    LogCapture log;
+    Timers::ResetTimer("FREE_GIFT");
+    EXPECT_EQ(log.Count("No timer found for id FREE_GIFT"), 1);
+    EXPECT_TRUE(FileSystem::Exists(File()));
+    nrbf::NrbfError error;
+    std::string bytes = FileSystem::ReadAll(File()).value();
+    auto data = TimerFile::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), error);
+    ASSERT_TRUE(data) << error.Describe();
+    EXPECT_TRUE(data->TimerValues.empty());
+
+    // UNDEFINED itself warns too, and never runs.
+    EXPECT_EQ(Timers::GetRemaining("UNDEFINED"), 0);
+    EXPECT_EQ(log.Count("No timer found for id UNDEFINED"), 1);
+    Timers::ResetTimer(Timer::UNDEFINED);
+    EXPECT_EQ(Timers::GetRemaining(Timer::UNDEFINED), 0);
+}
+
+TEST_F(TimerStoreTest, ADamagedTimerFileIsSetAsideForEmptyTimers) {
+    Timers::ResetTimer(Timer::FREE_GIFT_COOLDOWN);
+    Timers::ResetTimer(Timer::COIN_DOUBLER_AD);
+    std::string bytes = FileSystem::ReadAll(File()).value();
+    ASSERT_TRUE(FileSystem::WriteAll(File(), bytes.substr(0, bytes.size() - 5)));
+    Timers::Reload();
+    LogCapture log;
+    // The backup is the file before the last reset.
+    EXPECT_EQ(Timers::GetRemaining(Timer::FREE_GIFT_COOLDOWN), 3600 * SECOND);
+    EXPECT_EQ(Timers::GetRemaining(Timer::COIN_DOUBLER_AD), 0);
+    EXPECT_EQ(log.Count("Unable to load TimerData, creating a new one instead"), 1) << log.Text();
+    EXPECT_TRUE(FileSystem::Exists(File().string() + ".damaged"));
+
+    for (const auto& file : FileSystem::ListFiles(clock.data.Path())) {
+        ASSERT_TRUE(FileSystem::WriteAll(file, "junk"));
+    }
+    Timers::Reload();
+    EXPECT_EQ(Timers::GetRemaining(Timer::COIN_DOUBLER_AD), 0);
+}
+
+TEST(TimerFileTest, EveryCutAndFlipOfATimerFileIsAnErrorOrUsable) {
+    TimerData data;
+    data.TimerValues = {{"FREE_GIFT_COOLDOWN", 5}, {"COIN_DOUBLER_AD", 638'000'000'000'000'000}};
+    nrbf::NrbfError error;
+    std::vector<std::uint8_t> bytes = TimerFile::Encode(data, error);
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        EXPECT_FALSE(TimerFile::Decode(std::span(bytes).first(size), error)) << size;
+    }
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::vector<std::uint8_t> damaged = bytes;
+            damaged[at] ^= static_cast<std::uint8_t>(1u << bit);
+            TimerFile::Decode(damaged, error);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rotavo

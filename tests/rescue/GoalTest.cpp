@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "level/LevelSandbox.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleEmitter.h"
+#include "progress/Constants.h"
+#include "progress/GlobalPlayerState.h"
+#include "rescue/Goal.h"
+#include "rescue/RescueFixtures.h"
+#include "services/achievements/AchievementUtil.h"
+
+namespace rotavo::test {
+namespace {
+
+using namespace platform;
+using State = LevelConfig::LevelState;
+
+class GoalTest : public LevelSandbox {
+protected:
+    GoalTest() {
+        AchievementUtil::ClearTriggered();
+        content.Write("templates/Effects/Coins.json", R"({"name": "Coins",
+            "transform": {"position": [0, 1]},
+            "components": [{"type": "ParticleEmitter", "playOnAwake": false, "emissionRate": 0}]})");
+        content.Write("templates/Effects/Confetti.json", R"({"name": "Confetti"})");
+    }
+
+    // A running stage whose generated people have all been taken care of, and a raft's goal.
+    void RunningStage(int stage) {
+        LevelConfig::levelNumber = stage;
+        LoadLevel();
+        EndCameraDrive();
+        ASSERT_EQ(config().levelState, State::RUNNING);
+        for (GameObject* person : SceneManager::FindAllWithTag(Constants::TAG_PEOPLE))
+            person->SetTag("Untagged");
+        GameObject& zone = GameObject::Create(scene(), "Goal Zone");
+        zone.transform().SetPosition({40.f, 1.f});
+        zone.AddComponent<BoxCollider2D>().SetIsTrigger(true);
+        Goal& goal = zone.AddComponent<Goal>();
+        goal.coinEffect.SetPath("Effects/Coins");
+        goal.confettiEffect.SetPath("Effects/Confetti");
+        Step();
+        this->goal = &zone;
+    }
+
+    // A person that lands in the goal on the next physics step.
+    Human& Arriving() {
+        Human& person = MakePerson({40.f, 6.f});
+        person.GetComponent<Rigidbody2D>()->SetGravityScale(0.f);
+        Step();
+        person.transform().SetPosition({40.f, 1.f});
+        return person;
+    }
+
+    static bool Triggered(AchievementEnum achievement) {
+        const auto& all = AchievementUtil::Triggered();
+        return std::find(all.begin(), all.end(), achievement) != all.end();
+    }
+
+    GameObject* goal = nullptr;
+};
+
+TEST_F(GoalTest, TheLastSaveOfStageThreePaysThreeCoinsAndFinishesTheStage) {
+    RunningStage(3);
+    const int coins = GlobalPlayerState::Instance().coins;
+    Human& person = Arriving();
+    Step();
+
+    EXPECT_EQ(person.state, Human::HumanState::SAVED);
+    EXPECT_TRUE(person.gameObject().CompareTag("Untagged"));
+    EXPECT_EQ(person.transform().Parent(), &goal->transform());
+    EXPECT_FLOAT_EQ(person.transform().Position().x, 40.f);
+    EXPECT_FALSE(person.GetComponent<Rigidbody2D>()) << "a passenger no longer moves by physics";
+    EXPECT_EQ(GlobalPlayerState::Instance().coins, coins + 3);
+    auto* effect = SceneManager::Find("Coins");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FLOAT_EQ(effect->transform().Position().y, 2.f) << "the template's offset over the goal";
+    EXPECT_EQ(effect->GetComponent<ParticleEmitter>()->ParticleCount(), 3);
+    EXPECT_NE(SceneManager::Find("Confetti"), nullptr);
+    EXPECT_EQ(config().levelState, State::FINISHED);
+}
+
+TEST_F(GoalTest, NobodyIsSavedWhileTheLevelIsNotRunning) {
+    RunningStage(1);
+    config().levelState = State::CONTINUE;
+    const int coins = GlobalPlayerState::Instance().coins;
+    Human& person = Arriving();
+    Step(3);
+    EXPECT_NE(person.state, Human::HumanState::SAVED);
+    EXPECT_TRUE(person.gameObject().CompareTag(Constants::TAG_PEOPLE));
+    EXPECT_EQ(GlobalPlayerState::Instance().coins, coins);
+    EXPECT_EQ(config().levelState, State::CONTINUE) << "no stage cleared after a crash";
+    EXPECT_EQ(SceneManager::Find("Coins"), nullptr);
+}
+
+TEST_F(GoalTest, AchievementsTellADroppedPersonAndOneThatWasInTheSea) {
+    struct Case {
+        bool carried;
+        bool wasInSea;
+    };
+    for (Case c : {Case{true, false}, Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(testing::Message() << "carried " << c.carried << ", in the sea " << c.wasInSea);
+        AchievementUtil::ClearTriggered();
+        RunningStage(1);
+        GameObject::Create(scene(), "Someone still waiting").SetTag(Constants::TAG_PEOPLE);
+        Human& person = Arriving();
+        person.hasBeenSubmerged = c.wasInSea;
+        if (c.carried) person.Grab();
+        Step();
+        ASSERT_EQ(person.state, Human::HumanState::SAVED);
+        EXPECT_EQ(Triggered(AchievementEnum::THREE_POINTER), !c.carried);
+        EXPECT_EQ(Triggered(AchievementEnum::BAYWATCH), c.wasInSea);
+        EXPECT_EQ(config().levelState, State::RUNNING) << "someone is still waiting";
+    }
+}
+
+}  // namespace
+}  // namespace rotavo::test

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "helicopter/HelicopterTest.h"
+#include "platform/engine/Logger.h"
+#include "platform/engine/Operations.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/FixedJoint2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "progress/Constants.h"
+#include "progress/GlobalPlayerState.h"
+#include "progress/Rotavo.h"
+#include "rescue/RescueFixtures.h"
+
+namespace rotavo::test {
+namespace {
+
+using namespace platform;
+using State = Human::HumanState;
+
+class HumanTest : public HelicopterTest {
+protected:
+    // A helicopter held in the air with a "Ladder"-tagged rung hanging under it.
+    PlayerLogic& HelicopterWithRung(Vector2 position) {
+        PlayerLogic& helicopter = MakeHelicopter(position, RigidbodyType2D::Kinematic);
+        GameObject& rung = GameObject::Create(scene(), "Rung", &helicopter.transform());
+        rung.SetTag(PlayerLogic::LADDER_TAG);
+        rung.transform().SetLocalPosition({0.f, -4.f});
+        rung.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+        rung.AddComponent<BoxCollider2D>().SetSize({0.6f, 0.2f});
+        return helicopter;
+    }
+
+    // Drops a person onto the rung from high enough to have been falling for more than the
+    // grab delay.
+    Human& PersonOnTheHook(PlayerLogic& helicopter) {
+        Vector3 rung = helicopter.transform().Find("Rung")->Position();
+        Human& person = MakePerson({rung.x, rung.y + 2.5f});
+        for (int frame = 0; frame < 120 && person.state != State::GRAB; ++frame) Step();
+        return person;
+    }
+};
+
+TEST_F(HumanTest, DistanceToTheHelicopterDecidesBetweenStandingCoverAndCalling) {
+    struct Case {
+        float distance;
+        State state;
+        bool calls;
+    };
+    for (Case c : {Case{12.f, State::IDLE, false}, Case{10.f, State::IDLE, false},
+                   Case{9.99f, State::IDLE, true}, Case{7.f, State::IDLE, true},
+                   Case{6.99f, State::COVER, true}, Case{2.f, State::COVER, true}}) {
+        SCOPED_TRACE(c.distance);
+        MakeGround(0.f);
+        Human& person = MakePerson({0.f, 0.45f});
+        Marker(Constants::TAG_PLAYER, c.distance, 0.45f);
+        Step(30);
+        ASSERT_TRUE(person.grounded);
+        EXPECT_EQ(person.state, c.state);
+        // The call countdown only runs while the helicopter is within calling distance.
+        const float before = person.yellCounter;
+        Step(10);
+        EXPECT_EQ(person.yellCounter < before, c.calls);
+        for (GameObject* root : std::vector<GameObject*>(scene().Roots()))
+            if (root->Name() != "Main Camera") platform::Destroy(*root);
+        Step();
+    }
+}
+
+TEST_F(HumanTest, PeopleFaceTheHelicopterAndLeftWhenRightUnderIt) {
+    MakeGround(0.f);
+    Human& person = MakePerson({0.f, 0.45f});
+    GameObject& helicopter = Marker(Constants::TAG_PLAYER, 0.f, 4.f);
+    Step(5);
+    EXPECT_EQ(person.transform().LocalScale().x, -5.f) << "same x: faces left";
+    helicopter.transform().SetPosition({3.f, 4.f});
+    Step(2);
+    EXPECT_EQ(person.transform().LocalScale().x, 5.f);
+    EXPECT_EQ(person.transform().LocalScale().y, 5.f);
+}
+
+TEST_F(HumanTest, WithoutAHelicopterAPersonNeitherTurnsNorChangesState) {
+    MakeGround(0.f);
+    Human& person = MakePerson({0.f, 3.f});
+    Step(60);
+    EXPECT_EQ(person.state, State::IDLE) << "falling, but nobody to be seen by";
+    EXPECT_EQ(person.transform().LocalScale().x, 5.f);
+}
+
+TEST_F(HumanTest, ThePersonInTheAirRuns) {
+    Marker(Constants::TAG_PLAYER, 20.f, 0.f);
+    Human& person = MakePerson({0.f, 3.f});
+    Step(3);
+    EXPECT_EQ(person.state, State::RUN);
+}
+
+TEST_F(HumanTest, GripStrengthGrowsWithTheLadderLevel) {
+    Rotavo& model = GlobalPlayerState::Instance().SelectedRotavo();
+    Human& person = MakePerson({0.f, 0.f});
+    for (int ladder = 0; ladder <= 5; ++ladder) {
+        model.Ladder = ladder;
+        EXPECT_FLOAT_EQ(person.GrabBreakForce(), 5400.f + 1800.f * static_cast<float>(ladder));
+    }
+}
+
+TEST_F(HumanTest, APersonTouchingTheRungHoldsOnWithABreakableJointAndTheHelicopterCarries) {
+    GlobalPlayerState::Instance().SelectedRotavo().Ladder = 2;
+    PlayerLogic& helicopter = HelicopterWithRung({0.f, 8.f});
+    Human& person = PersonOnTheHook(helicopter);
+    ASSERT_EQ(person.state, State::GRAB);
+    ASSERT_TRUE(person.joint);
+    EXPECT_FLOAT_EQ(person.joint->BreakForce(), 9000.f);
+    EXPECT_EQ(person.joint->ConnectedBody(),
+              helicopter.transform().Find("Rung")->gameObject().GetComponent<Rigidbody2D>());
+    EXPECT_TRUE(helicopter.IsCarrying());
+    Step(50);
+    EXPECT_EQ(person.state, State::GRAB);
+    EXPECT_LT(Vector3::Distance(person.transform().Position(),
+                                helicopter.transform().Find("Rung")->Position()),
+              0.5f)
+        << "hangs from the rung";
+}
+
+TEST_F(HumanTest, AnExplosionShakesThePersonOffAndTheHelicopterStopsCarryingAFrameLater) {
+    PlayerLogic& helicopter = HelicopterWithRung({0.f, 8.f});
+    Human& person = PersonOnTheHook(helicopter);
+    ASSERT_EQ(person.state, State::GRAB);
+
+    EXPECT_TRUE(InvokeOperation(person.gameObject(), "ApplyExplosionEffect"));
+    EXPECT_FALSE(person.joint);
+    Step();
+    EXPECT_EQ(person.state, State::IDLE);
+    EXPECT_FALSE(helicopter.IsCarrying());
+
+    // Torn off right next to the rung, the person cannot take hold again at once.
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        EXPECT_NE(person.state, State::GRAB);
+    }
+}
+
+TEST_F(HumanTest, TheSawbladeTearsTheClothesAndMakesThePersonScreamOnlyOffCooldown) {
+    Human& person = MakePerson({0.f, 0.f});
+    Step();
+    GameObject& rags = person.transform().Find(Human::SAWBLADE_RAGS)->gameObject();
+    EXPECT_FALSE(rags.ActiveSelf());
+    person.ApplySawbladeEffect();
+    EXPECT_TRUE(rags.ActiveSelf());
+    EXPECT_EQ(person.soundState, Human::SoundState::SCREAMING);
+    EXPECT_FLOAT_EQ(person.screamCooldownTimer, 10.f);
+    person.screamCooldownTimer = 4.f;
+    person.ApplySawbladeEffect();
+    EXPECT_FLOAT_EQ(person.screamCooldownTimer, 4.f) << "still cooling down";
+}
+
+TEST_F(HumanTest, ATableWithoutALookForTheLevelWarnsInsteadOfDrawingForEver) {
+    LogCapture log;
+    Human& person = MakePerson({0.f, 0.f});
+    Human::HumanData santa;
+    santa.type = Human::HumanType::CHRISTMAS_SANTA;
+    santa.spriteSheetName = "Santa";
+    santa.appearsInLevels = {LevelConfig::Level::OIL_RIG};
+    person.humanData = {santa};
+    Step();
+    ASSERT_TRUE(person.selectedHumanData);
+    EXPECT_EQ(person.selectedHumanData->spriteSheetName, "Santa");
+    EXPECT_EQ(log.Count("no look of humanData appears"), 1);
+}
+
+}  // namespace
+}  // namespace rotavo::test
