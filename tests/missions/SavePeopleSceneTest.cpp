@@ -10,6 +10,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/ParticleEmitter.h"
+#include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/StatsUtil.h"
 #include "progress/Timers.h"
@@ -53,11 +55,20 @@ protected:
         for (int frame = 0; frame < FRAME_CAP && !done(); ++frame) Step();
     }
 
+    // The coins the mission's spray on the helicopter is showing.
+    static int CoinSprayParticles() {
+        GameObject* helicopter = SceneManager::FindWithTag(Constants::TAG_PLAYER);
+        if (!helicopter) return 0;
+        for (ParticleEmitter* emitter : helicopter->GetComponentsInChildren<ParticleEmitter>())
+            if (emitter->gameObject().Name() == "Mission Coin Spray")
+                return emitter->ParticleCount();
+        return 0;
+    }
+
     RecordingMissionDisplay* display = nullptr;
 };
 
-// Waits, as the pilot's own stage test does, for the people who grab the ladder.
-TEST_F(SavePeopleSceneTest, DISABLED_ThePilotsThirdRescueCompletesTheMissionAndItPays) {
+TEST_F(SavePeopleSceneTest, ThePilotsThirdRescueCompletesTheMissionAndItPays) {
     StepUntil([] { return LevelState() == State::RUNNING; });
     ASSERT_EQ(LevelState(), State::RUNNING);
     EXPECT_EQ(display->shown, std::vector<std::string>{"status SavePeople 0"})
@@ -79,6 +90,7 @@ TEST_F(SavePeopleSceneTest, DISABLED_ThePilotsThirdRescueCompletesTheMissionAndI
     EXPECT_TRUE(player().Missions().empty());
     EXPECT_EQ(player().LastMissionType, "SavePeople");
     EXPECT_EQ(LevelState(), State::FINISHED) << "the third was the stage's last person";
+    EXPECT_EQ(CoinSprayParticles(), 5);
 
     // The next stage draws a new mission of another kind.
     StepUntil([] { return LevelConfig::levelNumber == 2 && LevelState() == State::RUNNING; });
