@@ -91,7 +91,8 @@ void MissionManager::LaunchEvent(const MissionEvent& event) {
     // A copy: completed missions leave the player's list during the walk.
     MissionList current = PlayerMissions();
     for (const std::shared_ptr<Mission>& mission : current) {
-        if (!mission->OnMissionEvent(event)) continue;
+        // A damaged save may hold empty entries; the next stage start drops them.
+        if (!mission || !mission->OnMissionEvent(event)) continue;
         if (mission->Completed) {
             if (display) Reward(mission, *display);
             Remove(PlayerMissions(), mission.get());
@@ -133,7 +134,8 @@ void MissionManager::CheckForMissions() {
     MissionProgress* display = FindDisplay();
     if (!display) return;
     MissionList& missions = PlayerMissions();
-    std::erase_if(missions, [](const std::shared_ptr<Mission>& m) { return !m->IsEnabled(); });
+    std::erase_if(missions,
+                  [](const std::shared_ptr<Mission>& m) { return !m || !m->IsEnabled(); });
     // A run starts on stage 1: remind the player what they are after.
     if (LevelConfig::levelNumber == 1)
         for (const std::shared_ptr<Mission>& mission : MissionList(missions))

@@ -214,9 +214,11 @@ TEST_F(MissionManagerTest, TheFirstStageRemindsOfTheMissionAndLaterStagesOnlyTop
               std::vector<std::string>{"new " + Held() + " " + missions().front()->ProgressText()});
 }
 
-TEST_F(MissionManagerTest, ADisabledMissionIsDroppedAtTheStageStartAndReplaced) {
+TEST_F(MissionManagerTest, ADisabledOrEmptyEntryIsDroppedAtTheStageStartAndReplaced) {
     MissionManager& manager = Scene();
     missions().push_back(std::make_shared<RetiredMission>());
+    missions().push_back(nullptr);  // as a damaged save may leave it
+    manager.LaunchEvent(MissionEvent(Type::PERSON_SAVE));
     manager.CheckForMissions();
     ASSERT_EQ(missions().size(), 1u);
     EXPECT_NE(Held(), "RetiredMission");
