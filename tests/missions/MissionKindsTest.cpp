@@ -36,14 +36,22 @@ protected:
     void TearDown() override { LevelConfig::levelNumber = 1; }
 };
 
-// The saved members as the save file sees them.
+// The saved members as the save file sees them, and the properties as panels read them.
 class MemberNames final : public platform::Fields {
 public:
     std::vector<std::string> names;
+    std::vector<std::string> properties;
 
 protected:
     void Visit(std::string_view name, platform::FieldAccess, platform::FieldFlag) override {
         names.emplace_back(name);
+    }
+    bool WantsProperty(std::string_view) override { return true; }
+    void ReceiveProperty(std::string_view name, platform::FieldValue value) override {
+        std::string text = std::string(name) + "=";
+        if (auto* string = std::get_if<std::string>(&value)) text += *string;
+        if (auto* number = std::get_if<float>(&value)) text += std::to_string(*number);
+        properties.push_back(text);
     }
 };
 
@@ -118,6 +126,16 @@ TEST_F(MissionKindsTest, EveryKindDeclaresItsSavedMembersBaseFirstInOrder) {
         expected.insert(expected.end(), kind.ownMembers.begin(), kind.ownMembers.end());
         EXPECT_EQ(members.names, expected) << kind.className;
     }
+}
+
+TEST_F(MissionKindsTest, PanelsReadTheShownTextsAndProgressByName) {
+    std::shared_ptr<Mission> mission = Create("SavePeople");
+    mission->OnMissionEvent(MissionEvent(Type::PERSON_SAVE));
+    MemberNames members;
+    mission->Reflect(members);
+    EXPECT_EQ(members.properties,
+              (std::vector<std::string>{"MissionText=SAVE 3 PEOPLE", "RewardText=REWARD: 5 COINS",
+                                        "ProgressText=33", "Progress=0.333333"}));
 }
 
 // One event and what the mission shows afterwards.
