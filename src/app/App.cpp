@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "app/DumpCommand.h"
 #include "app/EngineSetup.h"
 #include "app/GameComponents.h"
 #include "helicopter/Autopilot.h"
@@ -134,6 +135,7 @@ int App::Main(const std::vector<std::string>& arguments) {
         return 0;
     }
     if (!line->dataDir.empty()) DataFolder::SetOverride(line->dataDir);
+    if (line->tool != CommandLine::Tool::None) return RunDumpCommand(*line);
 
     RegisterComponents();
     EngineSetup::LoadContentSettings();
