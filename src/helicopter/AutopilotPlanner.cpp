@@ -86,6 +86,10 @@ Vector2 AutopilotPlanner::Steer(const AutopilotView& view, Vector2 waypoint, flo
     float vertical = std::clamp(POSITION_GAIN * error.y - SPEED_GAIN * view.velocity.y +
                                     heightIntegral_ + view.weightCommand,
                                 -1.f, 1.f);
+    // Heading for the stall ceiling: push down whatever else wants up.
+    float soon = view.position.y + view.velocity.y * CEILING_LOOKAHEAD_SECONDS;
+    if (soon > view.ceiling - CEILING_GUARD) vertical = std::min(vertical, view.weightCommand - CEILING_PUSH);
+    vertical = std::clamp(vertical, -1.f, 1.f);
     float room = std::sqrt(1.f - vertical * vertical);
     float horizontal = std::clamp(POSITION_GAIN * error.x - SPEED_GAIN * view.velocity.x, -room, room);
     return {horizontal, vertical};

@@ -216,5 +216,28 @@ TEST_F(AutopilotPlannerTest, TheStickPointsAtTheWaypointAndHoldsTheAltitudeFirst
     }
 }
 
+TEST_F(AutopilotPlannerTest, ClimbingIntoTheStallCeilingTheStickGoesDown) {
+    struct Case {
+        float height;
+        float climbRate;
+        bool pushedDown;
+    } cases[] = {
+        {9.7f, 0.f, false},
+        {9.7f, 0.5f, true},  // at the ceiling in 0.6 s
+        {9.5f, 0.5f, false},
+        {9.95f, 0.f, true},
+        {8.8f, 2.f, true},
+        {8.f, 2.f, false},
+    };
+    for (const Case& c : cases) {
+        AutopilotView view = View({0.f, c.height});
+        view.velocity = {0.f, c.climbRate};
+        view.weightCommand = 0.2f;
+        planner.Reset();
+        Vector2 stick = planner.Steer(view, {0.f, 20.f}, 1.f / 60.f);
+        EXPECT_EQ(stick.y < view.weightCommand, c.pushedDown) << c.height << " climbing " << c.climbRate;
+    }
+}
+
 }  // namespace
 }  // namespace rotavo::test
