@@ -21,7 +21,8 @@ struct AutopilotView {
     // How far the end hangs to the side of the helicopter (left is negative), averaged over the
     // swing.
     float hangShift = 0.f;
-    // The level's altitude band: below the floor the helicopter drowns, above the ceiling it stalls.
+    // The level's altitude band: below the floor the helicopter drowns, above the ceiling it
+    // stalls.
     float floor = 0.f;
     float ceiling = 0.f;
     // Vertical steering that holds up a carried person's weight.

@@ -30,7 +30,8 @@ protected:
         GlobalPlayerState::ResetProgress();
         LevelConfig::levelNumber = 1;
         LevelConfig::levelData.clear();
-        pilot = &GameObject::Create(SceneManager::PersistentScene(), "Autopilot").AddComponent<Autopilot>();
+        pilot = &GameObject::Create(SceneManager::PersistentScene(), "Autopilot")
+                     .AddComponent<Autopilot>();
     }
 
     void Start(std::uint64_t seed) {
@@ -48,7 +49,8 @@ protected:
             SCOPED_TRACE("stage " + std::to_string(stage));
             StepUntilRunning();
             if (HasFatalFailure()) return;
-            peopleOnStages += static_cast<int>(SceneManager::FindAllWithTag(Constants::TAG_PEOPLE).size());
+            peopleOnStages +=
+                static_cast<int>(SceneManager::FindAllWithTag(Constants::TAG_PEOPLE).size());
             for (int frame = 0; frame < FRAMES_PER_STAGE && LevelConfig::levelNumber == stage &&
                                 LevelState() == LevelConfig::LevelState::RUNNING;
                  ++frame)
@@ -58,7 +60,8 @@ protected:
             EXPECT_TRUE(SceneManager::FindAllWithTag(Constants::TAG_PEOPLE).empty());
             // On to the reloaded scene, which the pilot takes up by itself.
             const LevelConfig* finished = LevelConfig::instance.Get();
-            for (int frame = 0; frame < 60 * 10 && LevelConfig::instance.Get() == finished; ++frame) Step();
+            for (int frame = 0; frame < 60 * 10 && LevelConfig::instance.Get() == finished; ++frame)
+                Step();
         }
         EXPECT_EQ(StatsUtil::GetInt(StatsUtil::Stat::SAVES) - saves, peopleOnStages);
         EXPECT_EQ(StatsUtil::GetInt(StatsUtil::Stat::DEATHS), deaths);
@@ -72,7 +75,9 @@ protected:
     }
 
     void StepUntilRunning() {
-        for (int frame = 0; frame < 60 * 60 && LevelState() != LevelConfig::LevelState::RUNNING; ++frame) Step();
+        for (int frame = 0; frame < 60 * 60 && LevelState() != LevelConfig::LevelState::RUNNING;
+             ++frame)
+            Step();
         ASSERT_EQ(LevelState(), LevelConfig::LevelState::RUNNING);
     }
 

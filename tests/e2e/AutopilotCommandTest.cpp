@@ -1,7 +1,7 @@
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,20 +20,22 @@ struct PilotRun {
 // Runs the game with a private data folder and reads the summary line it prints last.
 PilotRun RunGame(const std::string& arguments) {
     TempFolder data;
-    std::string command = std::string(ROTAVO_EXECUTABLE) + " --data-dir '" + data.Path().string() + "' " +
-                          arguments + " 2>&1";
+    std::string command = std::string(ROTAVO_EXECUTABLE) + " --data-dir '" + data.Path().string() +
+                          "' " + arguments + " 2>&1";
     PilotRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
     size_t count;
-    while ((count = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), count);
+    while ((count = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.output.append(buffer.data(), count);
     int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     size_t start = run.output.rfind("\n{");
     start = start == std::string::npos ? run.output.find('{') : start + 1;
     if (start != std::string::npos)
-        run.summary = nlohmann::json::parse(run.output.substr(start, run.output.find('\n', start) - start), nullptr, false);
+        run.summary = nlohmann::json::parse(
+            run.output.substr(start, run.output.find('\n', start) - start), nullptr, false);
     return run;
 }
 
@@ -55,8 +57,8 @@ void ExpectCleared(const PilotRun& run, int stages) {
 }
 
 PilotRun Fly(int stages, int seed) {
-    return RunGame("--headless --no-render --autopilot --scene testscene --stages " + std::to_string(stages) +
-                   " --seed " + std::to_string(seed));
+    return RunGame("--headless --no-render --autopilot --scene testscene --stages " +
+                   std::to_string(stages) + " --seed " + std::to_string(seed));
 }
 
 // Seeds whose first stage lets a carried person over every module.
@@ -78,7 +80,8 @@ TEST(AutopilotCommandTest, DISABLED_ThePilotClearsThreeStages) {
 }
 
 TEST(AutopilotCommandTest, ARunThatDoesNotClearItsStagesSaysSoAndExitsWithOne) {
-    PilotRun run = RunGame("--headless --no-render --scene testscene --stages 1 --frames 120 --seed 1");
+    PilotRun run =
+        RunGame("--headless --no-render --scene testscene --stages 1 --frames 120 --seed 1");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     ASSERT_TRUE(run.summary.is_object()) << run.output;
     EXPECT_EQ(run.summary["frames"], 120);
@@ -100,7 +103,8 @@ TEST(AutopilotCommandTest, DrawingCanOnlyBeLeftOutOfAHeadlessRunWithoutAScreensh
     for (const Case& c : cases) {
         PilotRun run = RunGame(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.arguments;
-        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << ": " << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos)
+            << c.arguments << ": " << run.output;
     }
     PilotRun plain = RunGame("--headless --no-render --autopilot --scene sample --frames 30");
     EXPECT_EQ(plain.exitCode, 0) << plain.output;
