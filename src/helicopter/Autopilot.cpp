@@ -31,6 +31,14 @@ bool IsHeld(const GameObject& person) {
     return human && human->state == Human::HumanState::GRAB;
 }
 
+// A carried person reaches down to their feet, which is what must clear the modules.
+Vector2 LowestPoint(const GameObject& person) {
+    Vector2 point = person.transform().Position().XY();
+    for (const Collider2D* collider : person.GetComponentsInChildren<Collider2D>())
+        if (!collider->IsTrigger()) point.y = std::min(point.y, collider->Bounds().Min().y);
+    return point;
+}
+
 }  // namespace
 
 void Autopilot::Update() {
@@ -225,7 +233,7 @@ AutopilotView Autopilot::Look() {
     for (const Ref<GameObject>& ref : people) {
         GameObject* person = ref.Get();
         if (!person || !person->CompareTag(Constants::TAG_PEOPLE) || !IsHeld(*person)) continue;
-        consider(person->transform().Position().XY());
+        consider(LowestPoint(*person));
         if (const auto* body = person->GetComponent<Rigidbody2D>()) carried += body->Mass();
     }
     view.end = end;

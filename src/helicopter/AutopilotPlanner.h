@@ -13,8 +13,8 @@ class AutopilotTerrain;
 struct AutopilotView {
     platform::Vector2 position;
     platform::Vector2 velocity;
-    // The end of what hangs under the helicopter: the lowest rung or the hook, or the person
-    // carried on it; the helicopter's own position when nothing hangs.
+    // The end of what hangs under the helicopter: the lowest rung or the hook, or the feet of the
+    // person carried on it; the helicopter's own position when nothing hangs.
     platform::Vector2 end;
     // How far below the helicopter the end reaches when the chain hangs free.
     float hangDepth = 0.f;
