@@ -124,6 +124,7 @@ void Human::Start() {
     ChooseLook();
 
     body = GetComponent<Rigidbody2D>();
+    standsUpright = body && body->FreezeRotation();
     AudioSource& screams = Utils::AddPositionalAudioSource(gameObject());
     screams.playOnAwake = false;
     screams.volume = SCREAM_VOLUME;
@@ -263,6 +264,7 @@ void Human::YellHey() {
 void Human::Update() {
     if (state == HumanState::GRAB && !joint) {
         Idle();
+        StandUpright();
         if (PlayerLogic* helicopter = Helicopter()) helicopter->OnLooseGrip(*this);
     }
 }
@@ -297,9 +299,11 @@ void Human::GrabOnto(const Collision2D& collision) {
     GameObject& rung = collision.gameObject();
     const float snapped = SnapToRightAngle(transform().Rotation());
     const float held = snapped + rung.transform().Rotation();
-    if (rigidbody)
+    if (rigidbody) {
         rigidbody->SetRotation(held);
-    else
+        // Held, the person swings with the rung instead of holding it at its own angle.
+        rigidbody->SetFreezeRotation(false);
+    } else
         transform().SetRotation(held);
 
     FixedJoint2D& grip = gameObject().AddComponent<FixedJoint2D>();
@@ -342,6 +346,13 @@ void Human::OnTriggerExit2D(Collider2D& other) {
     if (other.gameObject().CompareTag(Constants::TAG_SEA)) submerged = false;
 }
 
+void Human::StandUpright() {
+    Rigidbody2D* rigidbody = body.Get();
+    if (!rigidbody || !standsUpright) return;
+    rigidbody->SetRotation(0.f);
+    rigidbody->SetFreezeRotation(true);
+}
+
 void Human::LetGo() {
     if (FixedJoint2D* grip = joint.Get()) platform::Destroy(*grip);
     joint = nullptr;
@@ -356,6 +367,7 @@ void Human::OnSave(GameObject& raft) {
     body = nullptr;
     const Vector3 deck = raft.transform().Position();
     transform().SetPosition({deck.x, deck.y, deck.z + 1.f});
+    transform().SetRotation(raft.transform().Rotation());
     transform().SetParent(&raft.transform());
     gameObject().SetTag(std::string(GameObject::UNTAGGED));
     PlayOnScreamSource(&HumanData::safeClips);

@@ -120,6 +120,7 @@ TEST_F(HumanTest, APersonTouchingTheRungHoldsOnWithABreakableJointAndTheHelicopt
     EXPECT_EQ(person.joint->ConnectedBody(),
               helicopter.transform().Find("Rung")->gameObject().GetComponent<Rigidbody2D>());
     EXPECT_TRUE(helicopter.IsCarrying());
+    EXPECT_FALSE(person.GetComponent<Rigidbody2D>()->FreezeRotation()) << "swings with the rung";
     Step(50);
     EXPECT_EQ(person.state, State::GRAB);
     EXPECT_LT(Vector3::Distance(person.transform().Position(),
@@ -138,6 +139,8 @@ TEST_F(HumanTest, AnExplosionShakesThePersonOffAndTheHelicopterStopsCarryingAFra
     Step();
     EXPECT_EQ(person.state, State::IDLE);
     EXPECT_FALSE(helicopter.IsCarrying());
+    EXPECT_TRUE(person.GetComponent<Rigidbody2D>()->FreezeRotation()) << "upright again";
+    EXPECT_FLOAT_EQ(person.transform().Rotation(), 0.f);
 
     // Torn off right next to the rung, the person cannot take hold again at once.
     for (int frame = 0; frame < 20; ++frame) {
