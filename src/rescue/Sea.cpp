@@ -46,7 +46,8 @@ void Sea::OnTriggerEnter2D(Collider2D& other) {
 void Sea::Splash(Collider2D& other) {
     const Template* source = seaSplash.Get();
     if (!source) return;
-    GameObject* splash = Templates::Instantiate(*source);
+    const Vector3 surface{other.transform().Position().x, WaterTop() + SPLASH_HEIGHT, 0.f};
+    GameObject* splash = Templates::Instantiate(*source, surface, 0.f);
     if (!splash) return;
     const Rigidbody2D* ownBody = other.GetComponent<Rigidbody2D>();
     const float impact = ownBody ? ownBody->Velocity().Length() : DEFAULT_IMPACT_SPEED;
@@ -54,8 +55,6 @@ void Sea::Splash(Collider2D& other) {
         emitter->emissionRate *= impact;
     if (!IsLadderPart(other.gameObject()))
         if (auto* sound = splash->GetComponent<SeaSplash>()) sound->Init(impact);
-    splash->transform().SetPosition(
-        {other.transform().Position().x, WaterTop() + SPLASH_HEIGHT, 0.f});
 }
 
 void Sea::OnTriggerStay2D(Collider2D& other) {
