@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "helicopter/ChopperLandingParticle.h"
+#include "helicopter/EffectLifetime.h"
 #include "helicopter/MaxSpeed.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Template.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleEmitter.h"
 #include "progress/Constants.h"
@@ -59,6 +61,18 @@ TEST_F(HelicopterEffectsTest, TheSpeedLimiterKeepsTheDirectionAndCutsTheSpeed) {
     Step(3);
     EXPECT_NEAR(body.Velocity().x, 6.f, 1e-4f);
     EXPECT_NEAR(body.Velocity().y, -8.f, 1e-4f);
+}
+
+TEST_F(HelicopterEffectsTest, OneShotEffectsRemoveThemselvesOnceTheirParticlesAndSoundsAreDone) {
+    for (const char* effect : {"Helicopter/Sparks", "Helicopter/Explosion"}) {
+        Ref<GameObject> instance(Templates::Instantiate(*Templates::Load(effect), Vector3(), 0.f));
+        ASSERT_TRUE(instance) << effect;
+        EXPECT_NE(instance->GetComponent<EffectLifetime>(), nullptr) << effect;
+        Step(3);
+        EXPECT_TRUE(instance) << effect << " is still showing";
+        StepSeconds(5.0);
+        EXPECT_FALSE(instance) << effect;
+    }
 }
 
 }  // namespace

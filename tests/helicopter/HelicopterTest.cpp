@@ -1,6 +1,7 @@
 #include "helicopter/HelicopterTest.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Scene.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -51,6 +52,23 @@ GameObject& HelicopterTest::Marker(const char* tag, float x, float y) {
 
 Human& HelicopterTest::Person(float x, float y) {
     return Marker(Constants::TAG_PEOPLE, x, y).AddComponent<Human>();
+}
+
+Rotavo& HelicopterTest::SelectModel(std::string_view id) {
+    for (const std::shared_ptr<Rotavo>& model : GlobalPlayerState::ALL_ROTAVOS) {
+        if (model->Id() != id) continue;
+        GlobalPlayerState::Instance().selectedRotavo = model;
+        return *model;
+    }
+    ADD_FAILURE() << "no model " << id;
+    return GlobalPlayerState::Instance().SelectedRotavo();
+}
+
+int HelicopterTest::CountNamed(std::string_view name) {
+    int count = 0;
+    for (GameObject* object : SceneManager::ActiveScene().Roots())
+        count += object->Name() == name && !object->IsBeingDestroyed();
+    return count;
 }
 
 void HelicopterTest::Press(KeyCode key) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "helicopter/PlayerLogic.h"
 #include "helicopter/SimpleRotavoControls.h"
 #include "platform/engine/GameObject.h"
@@ -7,6 +9,7 @@
 #include "platform/input/KeyCode.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
+#include "progress/Rotavo.h"
 #include "rescue/Human.h"
 #include "support/EngineTest.h"
 
@@ -43,6 +46,10 @@ protected:
     platform::GameObject& Marker(const char* tag, float x, float y = 0.f);
     // A person to rescue, tagged "Ukko", standing still at x.
     Human& Person(float x, float y = 0.f);
+    // Makes the catalogue's model the selected one and returns it for its upgrade levels.
+    static Rotavo& SelectModel(std::string_view id);
+    // Root objects of the scene with the name (effects are counted by it).
+    static int CountNamed(std::string_view name);
     // Presses (or releases) a key and runs the frame that sees it.
     void Press(platform::KeyCode key);
     void Release(platform::KeyCode key);
