@@ -4,6 +4,7 @@
 
 #include "helicopter/PlayerLogic.h"
 #include "platform/engine/Logger.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Template.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -53,8 +54,14 @@ void Sea::Splash(Collider2D& other) {
     const float impact = ownBody ? ownBody->Velocity().Length() : DEFAULT_IMPACT_SPEED;
     if (auto* emitter = splash->GetComponentInChildren<ParticleEmitter>())
         emitter->emissionRate *= impact;
-    if (!IsLadderPart(other.gameObject()))
-        if (auto* sound = splash->GetComponent<SeaSplash>()) sound->Init(impact);
+    // A dangling ladder dips in and out all the time: its splashes are silent, but go all the
+    // same.
+    auto* sound = splash->GetComponent<SeaSplash>();
+    if (sound && !IsLadderPart(other.gameObject())) {
+        sound->Init(impact);
+    } else {
+        platform::Destroy(*splash, SeaSplash::delay);
+    }
 }
 
 void Sea::OnTriggerStay2D(Collider2D& other) {

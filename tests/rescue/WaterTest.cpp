@@ -87,6 +87,9 @@ TEST_F(WaterTest, TheSplashRisesWhereThingsFallInAndLadderPartsMakeNoSound) {
         EXPECT_FLOAT_EQ(at.x, fromRung ? -6.f : 4.f);
         EXPECT_EQ(splash->GetComponent<AudioSource>() == nullptr, fromRung);
     }
+    std::vector<Ref<SeaSplash>> made(splashes.begin(), splashes.end());
+    StepSeconds(5.0);
+    for (const Ref<SeaSplash>& splash : made) EXPECT_FALSE(splash) << "silent ones go away too";
 }
 
 TEST_F(WaterTest, TheSeaWashesOffBurnsAndOnlyTheFirstCleansingCounts) {
