@@ -216,6 +216,37 @@ TEST_F(HumanTest, APersonWithItsHeadUnderWaterGurglesUntilItComesUp) {
     EXPECT_FALSE(person.screamAudioSource->IsPlaying());
 }
 
+// Publishes its flag the way the date-range switch does.
+class SeasonSwitch : public Component {
+public:
+    bool active = true;
+    void Reflect(Fields& fields) override {
+        fields.Property("dateRangeActive", [this] { return active; });
+    }
+};
+
+TEST_F(HumanTest, TheSeasonalLookOnlyWhileASwitchAmongTheChildrenIsActive) {
+    Human::HumanData basic;
+    basic.spriteSheetName = "BasicGreen";
+    basic.appearsInLevels = {LevelConfig::Level::OIL_RIG};
+    Human::HumanData santa;
+    santa.type = Human::HumanType::CHRISTMAS_SANTA;
+    santa.spriteSheetName = "Santa";
+    santa.appearsInLevels = {LevelConfig::Level::OIL_RIG};
+    for (bool season : {true, false}) {
+        for (int i = 0; i < 5; ++i) {
+            Human& person = MakePerson({static_cast<float>(i), 0.f});
+            person.humanData = {basic, santa};
+            GameObject::Create(scene(), "Season", &person.transform())
+                .AddComponent<SeasonSwitch>()
+                .active = season;
+            Step();
+            EXPECT_EQ(person.type == Human::HumanType::CHRISTMAS_SANTA, season);
+            EXPECT_EQ(person.selectedHumanData->spriteSheetName, season ? "Santa" : "BasicGreen");
+        }
+    }
+}
+
 TEST_F(HumanTest, ATableWithoutALookForTheLevelWarnsInsteadOfDrawingForEver) {
     LogCapture log;
     Human& person = MakePerson({0.f, 0.f});
