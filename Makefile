@@ -4,14 +4,16 @@
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
             libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev \
-            fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl-mesa0 \
-            mono-mcs mono-runtime clang libclang-rt-14-dev
+            fonts-dejavu-core libgl1-mesa-dri libegl-mesa0
+# The tests also check save files against Mono's own formatter and fuzz the reader with clang.
+TEST_PACKAGES := $(PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev mono-mcs mono-runtime \
+                 clang libclang-rt-14-dev
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_DIR ?= build/release
 TEST_DIR ?= build/test
 BENCH_DIR ?= build/bench
 
-.PHONY: play test build bench deps clean format
+.PHONY: play test build bench deps test-deps clean format
 
 play: deps build
 	$(BUILD_DIR)/src/rotavo $(ARGS)
@@ -22,18 +24,21 @@ build:
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target rotavo
 
 # Tests run with AddressSanitizer and UndefinedBehaviorSanitizer.
-test: deps
+test: test-deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DROTAVO_SANITIZE=ON -DROTAVO_BUILD_BENCH=OFF
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+bench: test-deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DROTAVO_BUILD_TESTS=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target rotavo_bench rotavo
 	$(BENCH_DIR)/bench/rotavo_bench
 
 deps:
 	@./tools/install-packages.sh $(PACKAGES)
+
+test-deps:
+	@./tools/install-packages.sh $(TEST_PACKAGES)
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

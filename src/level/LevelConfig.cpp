@@ -239,10 +239,14 @@ std::string LevelConfig::GetFormatedTime(float time) {
     return text;
 }
 
-int LevelConfig::OnSave(Human* /*human*/) {
+int LevelConfig::OnSave(Human* human) {
     SendMissionEvent(MissionEventType::PERSON_SAVE);
     size_t left = SceneManager::FindAllWithTag(Constants::TAG_PEOPLE).size();
-    int coins = GlobalPlayerState::Instance().SavePerson(levelNumber);
+    GlobalPlayerState& progress = GlobalPlayerState::Instance();
+    int coins = progress.SavePerson(levelNumber);
+    // Rank points grow with every rescue, more for a VIP; a tagged object without a person
+    // earns none.
+    if (human) progress.AwardAwesomeness(*human);
     if (left == 0) StartSequence(Finish());
     return coins;
 }

@@ -18,7 +18,6 @@ public:
     MissionEventType missionEventType = MissionEventType::BARREL_EXPLODE;
 
 protected:
-    BasicMission() = default;
     // The text's value is the goal.
     BasicMission(std::string_view textKey, MissionEventType type, int goal);
 };

@@ -77,7 +77,7 @@ protected:
 
 TEST_F(MonoInteropTest, ASaveWrittenByTheRuntimeLoadsInTheGame) {
     std::filesystem::path file = folder / "dotnet.sav";
-    ASSERT_TRUE(Mono("write-save " + file.string() + ""));
+    ASSERT_TRUE(Mono("write-save " + file.string()));
     nrbf::NrbfError error;
     auto state = PlayerStateCodec().Decode(Bytes(file), error);
     ASSERT_TRUE(state) << error.Describe();

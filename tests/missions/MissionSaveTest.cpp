@@ -76,8 +76,7 @@ std::string Members(Mission& mission) {
     return std::string(mission.ClassName()) + "\n" + dump.text;
 }
 
-// Waits for the save file to make its mission records with MissionCatalogue::CreateMission.
-TEST(MissionSaveTest, DISABLED_EveryKindComesBackFromTheSaveFileAsItWasSaved) {
+TEST(MissionSaveTest, EveryKindComesBackFromTheSaveFileAsItWasSaved) {
     TempFolder data;
     std::filesystem::path previous = DataFolder::Path();
     DataFolder::SetOverride(data.Path());

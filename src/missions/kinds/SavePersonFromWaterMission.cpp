@@ -3,7 +3,7 @@
 namespace rotavo {
 
 SavePersonFromWaterMission::SavePersonFromWaterMission()
-    : ConditionalSaveMission("mission.savePersonFromWater", true) {}
+    : ConditionalSaveMission("mission.savePersonFromWater", /*countsWhileFlagSet=*/true) {}
 
 void SavePersonFromWaterMission::Reflect(platform::Fields& fields) {
     Mission::Reflect(fields);

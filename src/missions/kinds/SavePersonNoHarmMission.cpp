@@ -3,7 +3,7 @@
 namespace rotavo {
 
 SavePersonNoHarmMission::SavePersonNoHarmMission()
-    : ConditionalSaveMission("mission.savePersonNoHarm", false) {}
+    : ConditionalSaveMission("mission.savePersonNoHarm", /*countsWhileFlagSet=*/false) {}
 
 void SavePersonNoHarmMission::Reflect(platform::Fields& fields) {
     Mission::Reflect(fields);

@@ -2,7 +2,8 @@
 
 namespace rotavo {
 
-SmokediverMission::SmokediverMission() : ConditionalSaveMission("mission.smokeDiver", true) {}
+SmokediverMission::SmokediverMission()
+    : ConditionalSaveMission("mission.smokeDiver", /*countsWhileFlagSet=*/true) {}
 
 void SmokediverMission::Reflect(platform::Fields& fields) {
     Mission::Reflect(fields);

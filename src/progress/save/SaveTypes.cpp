@@ -57,7 +57,10 @@ std::span<const std::string_view> SaveTypes::EnumNames(std::string_view netName)
 
 bool SaveTypes::AllowsInSave(const std::string& className) const {
     if (IsRuntimeForm(className) || SaveSupportNames().contains(className)) return true;
-    return (rotavo && rotavo(className)) || (mission && mission(className));
+    // Catalogue names are checked without making a mission, whose texts would be built for
+    // nothing.
+    return MissionCatalogue::Find(className) || (rotavo && rotavo(className)) ||
+           (mission && mission(className));
 }
 
 bool SaveTypes::AllowsInTimers(const std::string& className) {
