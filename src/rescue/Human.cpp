@@ -89,8 +89,6 @@ void Human::Reflect(Fields& fields) {
     fields.Field("grabForceIncrease", grabForceIncrease);
     fields.Field("screamCooldown", screamCooldown);
     fields.Field("groundCheckMask", groundCheckMask);
-    fields.Property("type", [this] { return std::string(EnumName(type)); });
-    fields.Property("state", [this] { return std::string(EnumName(state)); });
     fields.Operation("ApplyExplosionEffect", [this] { ApplyExplosionEffect(); });
     fields.Operation("ApplyBurnedEffect", [this] { ApplyBurnedEffect(); });
     fields.Operation("ApplySawbladeEffect", [this] { ApplySawbladeEffect(); });
