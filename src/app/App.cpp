@@ -15,7 +15,6 @@
 #include "level/LevelConfig.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/engine/ContentValidator.h"
-#include "platform/physics/PhysicsSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Logger.h"
@@ -23,6 +22,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/files/DataFolder.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/RenderModule.h"
 #include "progress/Constants.h"
@@ -93,7 +93,8 @@ void AddLevelSummary(nlohmann::json& summary) {
     summary["people"] = SceneManager::FindAllWithTag(Constants::TAG_PEOPLE).size();
     GameObject* player = SceneManager::FindWithTag(Constants::TAG_PLAYER);
     PlayerLogic* logic = player ? player->GetComponent<PlayerLogic>() : nullptr;
-    summary["playerState"] = logic ? nlohmann::json(std::string(EnumName(logic->state))) : nlohmann::json(nullptr);
+    summary["playerState"] =
+        logic ? nlohmann::json(std::string(EnumName(logic->state))) : nlohmann::json(nullptr);
 }
 
 void PrintSummary(const std::string& scene, const Engine& engine, const RunStart& start) {
@@ -113,7 +114,8 @@ void PrintSummary(const std::string& scene, const Engine& engine, const RunStart
 
 std::string SceneList() {
     std::string list;
-    for (const auto& name : SceneManager::AllSceneNames()) list += (list.empty() ? "" : ", ") + name;
+    for (const auto& name : SceneManager::AllSceneNames())
+        list += (list.empty() ? "" : ", ") + name;
     return list;
 }
 
@@ -170,7 +172,8 @@ int App::Main(const std::vector<std::string>& arguments) {
     if (!line->screenshot.empty()) {
         RenderModule* render = RenderModule::Current();
         if (!render || !render->SaveScreenshot(line->screenshot, &error)) {
-            std::cerr << "rotavo: no screenshot written to " << line->screenshot << ": " << error << '\n';
+            std::cerr << "rotavo: no screenshot written to " << line->screenshot << ": " << error
+                      << '\n';
             exitCode = 1;
         }
     }

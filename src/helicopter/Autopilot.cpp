@@ -51,10 +51,18 @@ void Autopilot::Update() {
         SetState(IsCarrying() ? AutopilotState::DELIVERING : AutopilotState::PICKING_UP);
 
     switch (state) {
-        case AutopilotState::WAITING: Waiting(); break;
-        case AutopilotState::PICKING_UP: PickingUp(); break;
-        case AutopilotState::DELIVERING: Delivering(); break;
-        case AutopilotState::ENDING_RUN: EndingRun(); break;
+        case AutopilotState::WAITING:
+            Waiting();
+            break;
+        case AutopilotState::PICKING_UP:
+            PickingUp();
+            break;
+        case AutopilotState::DELIVERING:
+            Delivering();
+            break;
+        case AutopilotState::ENDING_RUN:
+            EndingRun();
+            break;
     }
 }
 
@@ -101,7 +109,9 @@ bool Autopilot::TakeControl() {
     // The control scheme is picked on the helicopter's first frame.
     if (!controls) controls = dynamic_cast<SimpleRotavoControls*>(flown->controls.Get());
     if (!controls) return false;
-    if (!terrain) terrain.emplace(flown->chopperMaxY + TERRAIN_HEADROOM, flown->chopperMinY - 1.f, &flown->gameObject());
+    if (!terrain)
+        terrain.emplace(flown->chopperMaxY + TERRAIN_HEADROOM, flown->chopperMinY - 1.f,
+                        &flown->gameObject());
     return true;
 }
 
@@ -149,11 +159,13 @@ void Autopilot::RefreshPeople() {
     if (peopleTimer > 0.f && !people.empty()) return;
     peopleTimer = PEOPLE_REFRESH_SECONDS;
     people.clear();
-    for (GameObject* person : SceneManager::FindAllWithTag(Constants::TAG_PEOPLE)) people.emplace_back(person);
+    for (GameObject* person : SceneManager::FindAllWithTag(Constants::TAG_PEOPLE))
+        people.emplace_back(person);
 }
 
 bool Autopilot::IsWaitingForPickUp(const GameObject& person) const {
-    return person.CompareTag(Constants::TAG_PEOPLE) && person.ActiveInHierarchy() && !IsHeld(person);
+    return person.CompareTag(Constants::TAG_PEOPLE) && person.ActiveInHierarchy() &&
+           !IsHeld(person);
 }
 
 GameObject* Autopilot::CurrentTarget() {
@@ -217,7 +229,8 @@ AutopilotView Autopilot::Look() {
         if (const auto* body = person->GetComponent<Rigidbody2D>()) carried += body->Mass();
     }
     view.end = end;
-    reach = std::max(Vector2::Distance(view.position, end), reach - REACH_SHRINK_SPEED * Time::DeltaTime());
+    reach = std::max(Vector2::Distance(view.position, end),
+                     reach - REACH_SHRINK_SPEED * Time::DeltaTime());
     view.hangDepth = reach;
     float blend = std::min(1.f, Time::DeltaTime() / SWING_AVERAGE_SECONDS);
     hangShift += (end.x - view.position.x - hangShift) * blend;
@@ -229,7 +242,8 @@ AutopilotView Autopilot::Look() {
 
 void Autopilot::Fly(Vector2 goal) {
     AutopilotView view = Look();
-    Vector2 waypoint = planner.FreeSnag(view, planner.Waypoint(view, goal, *terrain), Time::DeltaTime());
+    Vector2 waypoint =
+        planner.FreeSnag(view, planner.Waypoint(view, goal, *terrain), Time::DeltaTime());
     Vector2 stick = planner.Steer(view, waypoint, Time::DeltaTime());
     ScriptedInput::SetAxis(HORIZONTAL, stick.x);
     ScriptedInput::SetAxis(VERTICAL, stick.y);

@@ -9,7 +9,8 @@ namespace rotavo {
 
 using namespace platform;
 
-std::optional<size_t> AutopilotPlanner::ChooseTarget(Vector2 from, const std::vector<Vector2>& people) {
+std::optional<size_t> AutopilotPlanner::ChooseTarget(Vector2 from,
+                                                     const std::vector<Vector2>& people) {
     std::optional<size_t> nearest;
     float best = 0.f;
     for (size_t i = 0; i < people.size(); ++i) {
@@ -27,16 +28,20 @@ float AutopilotPlanner::ClampAltitude(const AutopilotView& view, float y) const 
     return std::clamp(y, lowest, highest);
 }
 
-Vector2 AutopilotPlanner::HoverSpot(const AutopilotView& view, Vector2 goal, AutopilotTerrain& terrain) const {
-    float below = terrain.HighestIn(goal.x - BODY_HALF_WIDTH - MAX_HANG_SHIFT, goal.x + BODY_HALF_WIDTH + MAX_HANG_SHIFT);
-    bool overGoal = std::fabs(view.end.x - goal.x) < ALIGNED_DISTANCE && std::fabs(view.velocity.x) < STEADY_SPEED;
+Vector2 AutopilotPlanner::HoverSpot(const AutopilotView& view, Vector2 goal,
+                                    AutopilotTerrain& terrain) const {
+    float below = terrain.HighestIn(goal.x - BODY_HALF_WIDTH - MAX_HANG_SHIFT,
+                                    goal.x + BODY_HALF_WIDTH + MAX_HANG_SHIFT);
+    bool overGoal = std::fabs(view.end.x - goal.x) < ALIGNED_DISTANCE &&
+                    std::fabs(view.velocity.x) < STEADY_SPEED;
     float endHeight = goal.y + (overGoal ? 0.f : HOLD_ABOVE);
     float y = std::max(endHeight + view.hangDepth, below + BODY_DEPTH + CLEARANCE);
     float x = goal.x - std::clamp(view.hangShift, -MAX_HANG_SHIFT, MAX_HANG_SHIFT);
     return {x, ClampAltitude(view, y)};
 }
 
-Vector2 AutopilotPlanner::Waypoint(const AutopilotView& view, Vector2 goal, AutopilotTerrain& terrain) const {
+Vector2 AutopilotPlanner::Waypoint(const AutopilotView& view, Vector2 goal,
+                                   AutopilotTerrain& terrain) const {
     Vector2 here = view.position;
     Vector2 hover = HoverSpot(view, goal, terrain);
     float dx = hover.x - here.x;
@@ -86,8 +91,14 @@ Vector2 AutopilotPlanner::Steer(const AutopilotView& view, Vector2 waypoint, flo
     float vertical = std::clamp(POSITION_GAIN * error.y - SPEED_GAIN * view.velocity.y +
                                     heightIntegral_ + view.weightCommand,
                                 -1.f, 1.f);
+    // Heading for the stall ceiling: push down whatever else wants up.
+    float soon = view.position.y + view.velocity.y * CEILING_LOOKAHEAD_SECONDS;
+    if (soon > view.ceiling - CEILING_GUARD)
+        vertical = std::min(vertical, view.weightCommand - CEILING_PUSH);
+    vertical = std::clamp(vertical, -1.f, 1.f);
     float room = std::sqrt(1.f - vertical * vertical);
-    float horizontal = std::clamp(POSITION_GAIN * error.x - SPEED_GAIN * view.velocity.x, -room, room);
+    float horizontal =
+        std::clamp(POSITION_GAIN * error.x - SPEED_GAIN * view.velocity.x, -room, room);
     return {horizontal, vertical};
 }
 

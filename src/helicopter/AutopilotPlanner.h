@@ -21,7 +21,8 @@ struct AutopilotView {
     // How far the end hangs to the side of the helicopter (left is negative), averaged over the
     // swing.
     float hangShift = 0.f;
-    // The level's altitude band: below the floor the helicopter drowns, above the ceiling it stalls.
+    // The level's altitude band: below the floor the helicopter drowns, above the ceiling it
+    // stalls.
     float floor = 0.f;
     float ceiling = 0.f;
     // Vertical steering that holds up a carried person's weight.
@@ -54,6 +55,11 @@ public:
     static constexpr float HEIGHT_INTEGRAL_GAIN = 0.3f;
     static constexpr float HEIGHT_INTEGRAL_LIMIT = 0.4f;
     static constexpr float INTEGRAL_BAND = 0.5f;
+    // Where the helicopter will be this soon at its climb rate, if that is within this of the
+    // stall ceiling, the stick goes this far down.
+    static constexpr float CEILING_LOOKAHEAD_SECONDS = 0.6f;
+    static constexpr float CEILING_GUARD = 0.1f;
+    static constexpr float CEILING_PUSH = 0.4f;
     // Held back this long, this slow while still this far from its waypoint, it counts as caught.
     static constexpr float SNAG_SECONDS = 1.5f;
     static constexpr float SNAG_SPEED = 0.3f;

@@ -44,7 +44,8 @@ float AutopilotTerrain::CastColumn(float x) const {
     // A column is as high as the highest of three rays across it, so a thin pole is not missed.
     for (float offset : {-0.5f, 0.f, 0.5f}) {
         Vector2 origin(x + offset * COLUMN_WIDTH * 0.98f, top_);
-        for (const RaycastHit2D& hit : Physics2D::RaycastAll(origin, {0.f, -1.f}, depth, layerMask_)) {
+        for (const RaycastHit2D& hit :
+             Physics2D::RaycastAll(origin, {0.f, -1.f}, depth, layerMask_)) {
             Collider2D* collider = hit.collider.Get();
             if (!collider || !IsSolid(*collider)) continue;
             highest = std::max(highest, hit.point.y);

@@ -60,7 +60,8 @@ TEST_F(AutopilotPlannerTest, TheTargetIsTheNearestPersonAndTheEarlierOfTwoEquall
         {{{0.f, 9.f}, {2.f, 5.f}}, 1},  // straight up is farther than a little sideways
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AutopilotPlanner::ChooseTarget({0.f, 5.f}, c.people), c.chosen) << c.people.size() << " people";
+        EXPECT_EQ(AutopilotPlanner::ChooseTarget({0.f, 5.f}, c.people), c.chosen)
+            << c.people.size() << " people";
 }
 
 TEST_F(AutopilotPlannerTest, TheTerrainIsTheHighestSolidTopAndIgnoresWhatIsNotInTheWay) {
@@ -78,10 +79,10 @@ TEST_F(AutopilotPlannerTest, TheTerrainIsTheHighestSolidTopAndIgnoresWhatIsNotIn
         float x0, x1;
         float highest;
     } cases[] = {
-        {2.5f, 3.5f, 5.f}, {3.f, 4.1f, 8.f}, {6.5f, 3.5f, 8.f},  // either order
-        {-6.f, -2.f, FLOOR - 1.f},                                // trigger zones are no terrain
-        {-1.f, -0.5f, FLOOR - 1.f},                               // nor are people
-        {9.5f, 11.5f, FLOOR - 1.f},                               // nor the helicopter and its chain
+        {2.5f, 3.5f, 5.f},          {3.f, 4.1f, 8.f}, {6.5f, 3.5f, 8.f},  // either order
+        {-6.f, -2.f, FLOOR - 1.f},   // trigger zones are no terrain
+        {-1.f, -0.5f, FLOOR - 1.f},  // nor are people
+        {9.5f, 11.5f, FLOOR - 1.f},  // nor the helicopter and its chain
         {20.f, 30.f, FLOOR - 1.f},
     };
     for (const Case& c : cases)
@@ -145,9 +146,24 @@ TEST_F(AutopilotPlannerTest, OverTheSpotItLetsTheEndOfTheChainDownOntoTheGoalOnc
         {"not yet right over them", {0.5f, 5.45f}, 0.5f, 0.f, 1.8f, 5.45f + 1.8f + HOLD},
         {"still moving", {0.5f, 5.45f}, 0.1f, 1.f, 1.8f, 5.45f + 1.8f + HOLD},
         // The body stays over the deck even when the chain is short.
-        {"no chain", {0.5f, 5.45f}, 0.1f, 0.f, 0.f, 5.f + AutopilotPlanner::BODY_DEPTH + AutopilotPlanner::CLEARANCE},
-        {"a person on a high roof", {0.5f, 8.f}, 0.1f, 0.f, 2.5f, CEILING - AutopilotPlanner::CEILING_MARGIN},
-        {"a goal over the water", {8.f, 3.7f}, 0.1f, 0.f, 0.3f, FLOOR + AutopilotPlanner::FLOOR_MARGIN},
+        {"no chain",
+         {0.5f, 5.45f},
+         0.1f,
+         0.f,
+         0.f,
+         5.f + AutopilotPlanner::BODY_DEPTH + AutopilotPlanner::CLEARANCE},
+        {"a person on a high roof",
+         {0.5f, 8.f},
+         0.1f,
+         0.f,
+         2.5f,
+         CEILING - AutopilotPlanner::CEILING_MARGIN},
+        {"a goal over the water",
+         {8.f, 3.7f},
+         0.1f,
+         0.f,
+         0.3f,
+         FLOOR + AutopilotPlanner::FLOOR_MARGIN},
     };
     for (const Case& c : cases) {
         AutopilotView view = View({c.goal.x + c.offset, 9.f}, c.hangDepth);
@@ -173,7 +189,8 @@ TEST_F(AutopilotPlannerTest, CaughtOnSomethingItBacksOffOverTheCatchAndComesAgai
     Vector2 back = planner.FreeSnag(caught, waypoint, DT);
     EXPECT_FLOAT_EQ(back.x, 4.5f + AutopilotPlanner::BACK_OFF_DISTANCE);
     EXPECT_FLOAT_EQ(back.y, CEILING - AutopilotPlanner::CEILING_MARGIN);
-    for (float t = 0.f; t < AutopilotPlanner::BACK_OFF_SECONDS; t += DT) planner.FreeSnag(caught, waypoint, DT);
+    for (float t = 0.f; t < AutopilotPlanner::BACK_OFF_SECONDS; t += DT)
+        planner.FreeSnag(caught, waypoint, DT);
     EXPECT_EQ(planner.FreeSnag(caught, waypoint, DT), waypoint);
 
     // Flying freely, or slowly over the spot, is not being caught.
@@ -213,6 +230,26 @@ TEST_F(AutopilotPlannerTest, TheStickPointsAtTheWaypointAndHoldsTheAltitudeFirst
         if (c.waypoint.y > view.position.y + 2.f) {
             EXPECT_GT(stick.y, 0.99f);
         }
+    }
+}
+
+TEST_F(AutopilotPlannerTest, ClimbingIntoTheStallCeilingTheStickGoesDown) {
+    struct Case {
+        float height;
+        float climbRate;
+        bool pushedDown;
+    } cases[] = {
+        {9.7f, 0.f, false},  {9.7f, 0.5f, true},  // at the ceiling in 0.6 s
+        {9.5f, 0.5f, false}, {9.95f, 0.f, true}, {8.8f, 2.f, true}, {8.f, 2.f, false},
+    };
+    for (const Case& c : cases) {
+        AutopilotView view = View({0.f, c.height});
+        view.velocity = {0.f, c.climbRate};
+        view.weightCommand = 0.2f;
+        planner.Reset();
+        Vector2 stick = planner.Steer(view, {0.f, 20.f}, 1.f / 60.f);
+        EXPECT_EQ(stick.y < view.weightCommand, c.pushedDown)
+            << c.height << " climbing " << c.climbRate;
     }
 }
 

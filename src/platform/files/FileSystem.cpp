@@ -131,6 +131,23 @@ bool FileSystem::CommitTemporary(const std::filesystem::path& temporary,
     return true;
 }
 
+std::optional<std::filesystem::path> FileSystem::SetAside(const std::filesystem::path& file,
+                                                         std::string* error) {
+    std::filesystem::path kept = file;
+    kept += ".damaged";
+    for (int n = 2; Exists(kept); ++n) {
+        kept = file;
+        kept += ".damaged." + std::to_string(n);
+    }
+    std::error_code code;
+    std::filesystem::rename(file, kept, code);
+    if (code) {
+        if (error) *error = "Unable to move '" + file.string() + "' aside: " + code.message();
+        return std::nullopt;
+    }
+    return kept;
+}
+
 bool FileSystem::Exists(const std::filesystem::path& path) {
     std::error_code code;
     return std::filesystem::exists(path, code);

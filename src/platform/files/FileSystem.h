@@ -31,6 +31,12 @@ public:
 
     static bool Exists(const std::filesystem::path& path);
 
+    // Renames an unusable file to `file` + ".damaged" (".damaged.2" and so on when that exists),
+    // so no later write can replace what it held. The new name, or nothing when it could not
+    // be moved (the reason in `error`).
+    static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
+                                                         std::string* error = nullptr);
+
     // True when the file is gone afterwards (also when it was never there).
     static bool Remove(const std::filesystem::path& file, std::string* error = nullptr);
 

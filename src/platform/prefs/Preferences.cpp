@@ -163,20 +163,14 @@ std::string Serialize(const Values& values) {
 
 // Moves an unusable file out of the way, so the next save cannot overwrite what the player had.
 void SetAside(const std::filesystem::path& file, const std::string& problem) {
-    std::filesystem::path kept = file;
-    kept += ".damaged";
-    for (int n = 2; FileSystem::Exists(kept); ++n) {
-        kept = file;
-        kept += ".damaged." + std::to_string(n);
-    }
-    std::error_code code;
-    std::filesystem::rename(file, kept, code);
-    if (code) {
-        Logger::Warning(problem + "; it could not be kept aside (" + code.message() +
+    std::string error;
+    std::optional<std::filesystem::path> kept = FileSystem::SetAside(file, &error);
+    if (!kept) {
+        Logger::Warning(problem + "; it could not be kept aside (" + error +
                         ") and will be replaced by the next save; starting with empty preferences");
         return;
     }
-    Logger::Warning(problem + "; kept it as '" + kept.string() +
+    Logger::Warning(problem + "; kept it as '" + kept->string() +
                     "', starting with empty preferences");
 }
 

@@ -11,20 +11,6 @@ namespace {
 using platform::FileSystem;
 using platform::Logger;
 
-// Moves an unusable file out of the way so no later save can overwrite what the player had;
-// the name it now has, or an empty path when it could not be moved.
-std::filesystem::path SetAside(const std::filesystem::path& file) {
-    std::filesystem::path kept = file;
-    kept += ".damaged";
-    for (int n = 2; FileSystem::Exists(kept); ++n) {
-        kept = file;
-        kept += ".damaged." + std::to_string(n);
-    }
-    std::error_code code;
-    std::filesystem::rename(file, kept, code);
-    return code ? std::filesystem::path{} : kept;
-}
-
 bool TryFile(const std::filesystem::path& file, const GuardedFile::Accept& accept,
              std::string_view warning) {
     if (!FileSystem::Exists(file)) return false;
@@ -35,9 +21,10 @@ bool TryFile(const std::filesystem::path& file, const GuardedFile::Accept& accep
         if (accept(std::span<const std::uint8_t>(data, bytes->size()), error)) return true;
         error = "'" + file.string() + "': " + error;
     }
-    std::filesystem::path kept = SetAside(file);
+    // Moved aside, no later save can overwrite what the player had.
+    std::optional<std::filesystem::path> kept = FileSystem::SetAside(file);
     std::string where =
-        kept.empty() ? "it could not be moved aside" : "kept it as '" + kept.string() + "'";
+        kept ? "kept it as '" + kept->string() + "'" : "it could not be moved aside";
     Logger::Warning(std::string(warning) + " (" + error + "; " + where + ")");
     return false;
 }
