@@ -269,13 +269,13 @@ void Human::Update() {
 
 void Human::OnCollisionEnter2D(const Collision2D& collision) {
     GameObject& other = collision.gameObject();
-    if (other.CompareTag(PlayerLogic::LADDER_TAG)) {
+    if (other.CompareTag(Constants::TAG_LADDER)) {
         if (state != HumanState::GRAB && state != HumanState::SAVED && stateTime > grabTime) {
             GrabOnto(collision);
             return;
         }
     } else if (Transform* parent = other.transform().Parent();
-               parent && parent->gameObject().CompareTag(PlayerLogic::LADDER_TAG)) {
+               parent && parent->gameObject().CompareTag(Constants::TAG_LADDER)) {
         return;  // the ladder's other rungs only brush past
     }
     if (collision.relativeVelocity.Length() > HURT_SPEED && state != HumanState::SAVED) Hurt();

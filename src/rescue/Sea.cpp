@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleEmitter.h"
+#include "progress/Constants.h"
 #include "rescue/SeaSplash.h"
 
 namespace rotavo {
@@ -19,8 +20,8 @@ namespace {
 
 bool IsLadderPart(const GameObject& object) {
     const Transform* parent = object.transform().Parent();
-    return parent && parent->gameObject().CompareTag(PlayerLogic::LADDER_TAG) &&
-           !object.CompareTag(PlayerLogic::LADDER_TAG);
+    return parent && parent->gameObject().CompareTag(Constants::TAG_LADDER) &&
+           !object.CompareTag(Constants::TAG_LADDER);
 }
 
 }  // namespace

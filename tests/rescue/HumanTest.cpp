@@ -31,7 +31,7 @@ protected:
     PlayerLogic& HelicopterWithRung(Vector2 position) {
         PlayerLogic& helicopter = MakeHelicopter(position, RigidbodyType2D::Kinematic);
         GameObject& rung = GameObject::Create(scene(), "Rung", &helicopter.transform());
-        rung.SetTag(PlayerLogic::LADDER_TAG);
+        rung.SetTag(Constants::TAG_LADDER);
         rung.transform().SetLocalPosition({0.f, -4.f});
         rung.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
         rung.AddComponent<BoxCollider2D>().SetSize({0.6f, 0.2f});
