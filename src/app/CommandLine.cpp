@@ -17,18 +17,20 @@ bool ParseNumber(const std::string& text, Number& out) {
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments,
                                               std::string& error) {
     CommandLine line;
-    size_t first = 0;
-    if (!arguments.empty() && (arguments[0] == "save" || arguments[0] == "timers")) {
-        if (arguments.size() < 2 || arguments[1] != "dump") {
-            error = "\"" + arguments[0] + "\" expects \"dump [FILE]\"";
-            return std::nullopt;
-        }
-        line.tool = arguments[0] == "save" ? Tool::SaveDump : Tool::TimersDump;
-        first = 2;
-        if (first < arguments.size() && !arguments[first].starts_with("--")) line.toolFile = arguments[first++];
-    }
-    for (size_t i = first; i < arguments.size(); ++i) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
+        // A tool command may stand among the options: "rotavo --data-dir D save dump [FILE]".
+        if ((flag == "save" || flag == "timers") && line.tool == Tool::None) {
+            if (i + 1 >= arguments.size() || arguments[i + 1] != "dump") {
+                error = "\"" + flag + "\" expects \"dump [FILE]\"";
+                return std::nullopt;
+            }
+            line.tool = flag == "save" ? Tool::SaveDump : Tool::TimersDump;
+            ++i;
+            if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--"))
+                line.toolFile = arguments[++i];
+            continue;
+        }
         auto value = [&]() -> const std::string* {
             if (i + 1 >= arguments.size()) {
                 error = flag + " needs a value";

@@ -279,7 +279,7 @@ void Autopilot::ReleaseStick() {
 }
 
 std::optional<Vector2> Autopilot::GoalPoint() {
-    if (!raft) raft = SceneManager::FindWithTag(PlayerLogic::RAFT_TAG);
+    if (!raft) raft = SceneManager::FindWithTag(Constants::TAG_RAFT);
     GameObject* found = raft.Get();
     if (!found) return std::nullopt;
     for (Collider2D* zone : found->GetComponentsInChildren<Collider2D>())

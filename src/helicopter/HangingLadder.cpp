@@ -6,6 +6,7 @@
 #include "platform/engine/Template.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "progress/Constants.h"
 
 namespace rotavo {
 
@@ -40,7 +41,7 @@ HangingLadder HangingLadder::Build(const Template& rung, GameObject& anchor, Rig
         previous = piece->GetComponent<Rigidbody2D>();
         ladder.rungs.emplace_back(piece);
     }
-    if (!ladder.rungs.empty()) ladder.rungs.back()->SetTag(GRAB_TAG);
+    if (!ladder.rungs.empty()) ladder.rungs.back()->SetTag(Constants::TAG_LADDER);
     return ladder;
 }
 

@@ -21,7 +21,6 @@ public:
     static constexpr float RUNG_SPACING = 0.25f;
     static constexpr platform::Vector2 RUNG_TOP{0.f, 0.125f};
     static constexpr platform::Vector2 RUNG_BOTTOM{0.f, -0.125f};
-    static constexpr const char* GRAB_TAG = "Ladder";
 
     std::vector<platform::Ref<platform::GameObject>> rungs;
     // The top rung's hinge, on `hangFrom`.

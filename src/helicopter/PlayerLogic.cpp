@@ -219,7 +219,7 @@ TweenHandle& PlayerLogic::TweenEnginePitch(float pitch, float seconds) {
 
 GameObject* PlayerLogic::FacingTarget() {
     if (humans.empty() || carrying) {
-        if (!raft) raft = SceneManager::FindWithTag(RAFT_TAG);
+        if (!raft) raft = SceneManager::FindWithTag(Constants::TAG_RAFT);
         return raft ? raft.Get() : &gameObject();
     }
     GameObject* nearest = nullptr;
@@ -315,9 +315,9 @@ void PlayerLogic::OnCollisionEnter2D(const Collision2D& collision) {
     GameObject& other = collision.gameObject();
     Transform* parent = other.transform().Parent();
     // The ladder, the rope, the people on them and the helicopter's own parts never hurt it.
-    if (other.CompareTag(LADDER_TAG) || other.CompareTag(Constants::TAG_PEOPLE) ||
-        (parent && parent->gameObject().CompareTag(LADDER_TAG)) ||
-        other.Layer() == Layers::NameToLayer(PLAYER_LAYER))
+    if (other.CompareTag(Constants::TAG_LADDER) || other.CompareTag(Constants::TAG_PEOPLE) ||
+        (parent && parent->gameObject().CompareTag(Constants::TAG_LADDER)) ||
+        other.Layer() == Layers::NameToLayer(Constants::LAYER_PLAYER))
         return;
     SparkEffect::AtContacts(sparksParticleSystem, collision);
     if (collision.relativeVelocity.Length() <= chopperDamageVelocity ||
@@ -325,7 +325,8 @@ void PlayerLogic::OnCollisionEnter2D(const Collision2D& collision) {
         return;
     damageTimer = 0.f;
     // A fast pickup still counts as a knock for the cool-down, but never hurts.
-    if (collision.rigidbody && other.Layer() == Layers::NameToLayer(COLLECTIBLE_LAYER)) return;
+    if (collision.rigidbody && other.Layer() == Layers::NameToLayer(Constants::LAYER_COLLECTIBLE))
+        return;
     TakeDamage(1);
 }
 
@@ -375,7 +376,7 @@ void PlayerLogic::Die(bool explode) {
 }
 
 void PlayerLogic::LeaveWreckage() {
-    int wreckage = Layers::NameToLayer(WRECKAGE_LAYER);
+    int wreckage = Layers::NameToLayer(Constants::LAYER_WRECKAGE);
     if (GameObject* anchor = ladderParent.Get()) {
         anchor->transform().SetParent(nullptr);
         if (HingeJoint2D* top = firstLadderJoint.Get()) top->SetEnabled(false);

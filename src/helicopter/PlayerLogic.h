@@ -38,7 +38,6 @@ public:
     // The floor used when the scene has no level run controller.
     static constexpr float DEFAULT_CHOPPER_MIN_Y = -3.5f;
     static constexpr const char* BODY_NAME = "Body";
-    static constexpr const char* RAFT_TAG = "Raft";
     // Targets within this many units either side of the helicopter do not turn it.
     static constexpr float FACING_DEAD_ZONE = 1.f;
     static constexpr float ENGINE_PITCH_MOVING = 1.2f;
@@ -49,10 +48,6 @@ public:
     // The oil splash appears this far below the jet that hit the helicopter.
     static constexpr float OIL_SPLASH_DROP = 3.f;
     static constexpr const char* LADDER_NAME = "Ladder";
-    static constexpr const char* LADDER_TAG = "Ladder";
-    static constexpr const char* WRECKAGE_LAYER = "Wreckage";
-    static constexpr const char* COLLECTIBLE_LAYER = "Collectible";
-    static constexpr const char* PLAYER_LAYER = "Player";
     // The one fuselage child that stays on the wreck.
     static constexpr const char* KEPT_WRECK_CHILD = "Rudolf";
     static constexpr const char* DEAD_PARAMETER = "Dead";

@@ -92,9 +92,7 @@ void LevelConfig::Reflect(Fields& fields) {
     fields.Field("maxObstacleDifficultyRatio", maxObstacleDifficultyRatio);
     fields.Field("chopperMinY", chopperMinY);
 
-    fields.Property("levelState", [this] {
-        return std::string(EnumName(levelState));
-    });
+    fields.Property("levelState", [this] { return std::string(EnumName(levelState)); });
     fields.Property("LevelName", [this] { return GetLevelName(); });
     fields.Property("CurrentScore", [this] { return CurrentScore(); });
     fields.Property("CurrentStage", [this] { return CurrentStage(); });
@@ -375,7 +373,7 @@ void LevelConfig::DoContinueAds(bool adFinished) {
 void LevelConfig::DoContinue(bool adFinished) {
     if (!adFinished) return;
     for (Platform* platform : SceneManager::FindObjectsOfType<Platform>()) platform->Reset();
-    for (std::string_view tag : {RAFT_TAG, std::string_view(Constants::TAG_PLAYER)})
+    for (std::string_view tag : {Constants::TAG_RAFT, Constants::TAG_PLAYER})
         if (GameObject* old = SceneManager::FindWithTag(tag)) Destroy(*old);
     if (const Template* source = raft.Get()) Templates::Instantiate(*source, raftPosition, 0.f);
     if (PlayerSpawn* spawn = playerSpawn.Get()) {

@@ -58,7 +58,6 @@ public:
     static constexpr int DEFAULT_INCREASE_RESCUEES_LEVEL = 15;
     static constexpr float DEFAULT_MIN_DIFFICULTY_RATIO = 10.f;
     static constexpr float DEFAULT_MAX_DIFFICULTY_RATIO = 3.f;
-    static constexpr std::string_view RAFT_TAG = "Raft";
     // Module folders under the level's asset path.
     static constexpr std::string_view BLOCKERS_FOLDER = "Blockers/";
     static constexpr std::string_view PLATFORMS_FOLDER = "Platforms/";

@@ -14,6 +14,13 @@ public:
     static constexpr const char* TAG_EXPLOSIVE = "Explosive";
     static constexpr const char* TAG_PLAYER = "Player";
     static constexpr const char* TAG_SEA = "Sea";
+    static constexpr const char* TAG_RAFT = "Raft";
+    // The grab point of a ladder or winch hook: the last rung, the hook head.
+    static constexpr const char* TAG_LADDER = "Ladder";
+    // The helicopter's own parts, the parts of a dead one, and contacts that never damage.
+    static constexpr const char* LAYER_PLAYER = "Player";
+    static constexpr const char* LAYER_WRECKAGE = "Wreckage";
+    static constexpr const char* LAYER_COLLECTIBLE = "Collectible";
     // Running people turn back at walls.
     static constexpr const char* WALL = "Wall";
 

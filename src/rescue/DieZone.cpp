@@ -2,6 +2,7 @@
 
 #include "helicopter/PlayerLogic.h"
 #include "platform/physics/Collider2D.h"
+#include "progress/Constants.h"
 
 namespace rotavo {
 
@@ -9,7 +10,7 @@ using namespace platform;
 
 void DieZone::OnTriggerEnter2D(Collider2D& other) {
     GameObject& intruder = other.gameObject();
-    if (intruder.CompareTag(PlayerLogic::LADDER_TAG)) return;
+    if (intruder.CompareTag(Constants::TAG_LADDER)) return;
     if (auto* helicopter = intruder.GetComponentInParent<PlayerLogic>()) helicopter->Die();
 }
 

@@ -47,11 +47,11 @@ void Goal::OnTriggerEnter2D(Collider2D& other) {
 
 GameObject* Goal::Celebrate(const TemplateRef& effect) {
     const Template* source = effect.Get();
-    GameObject* instance = source ? Templates::Instantiate(*source) : nullptr;
+    // Made below the goal, so the template's own position is its offset from the goal and the
+    // first burst already comes out there.
+    GameObject* instance = source ? Templates::Instantiate(*source, &transform()) : nullptr;
     if (!instance) return nullptr;
-    Transform& placed = instance->transform();
-    placed.SetPosition(placed.Position() + transform().Position());
-    placed.SetRotation(0.f);
+    instance->transform().SetRotation(0.f);
     platform::Destroy(*instance, EFFECT_LIFETIME);
     return instance;
 }

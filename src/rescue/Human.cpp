@@ -89,8 +89,6 @@ void Human::Reflect(Fields& fields) {
     fields.Field("grabForceIncrease", grabForceIncrease);
     fields.Field("screamCooldown", screamCooldown);
     fields.Field("groundCheckMask", groundCheckMask);
-    fields.Property("type", [this] { return std::string(EnumName(type)); });
-    fields.Property("state", [this] { return std::string(EnumName(state)); });
     fields.Operation("ApplyExplosionEffect", [this] { ApplyExplosionEffect(); });
     fields.Operation("ApplyBurnedEffect", [this] { ApplyBurnedEffect(); });
     fields.Operation("ApplySawbladeEffect", [this] { ApplySawbladeEffect(); });
@@ -124,6 +122,7 @@ void Human::Start() {
     ChooseLook();
 
     body = GetComponent<Rigidbody2D>();
+    standsUpright = body && body->FreezeRotation();
     AudioSource& screams = Utils::AddPositionalAudioSource(gameObject());
     screams.playOnAwake = false;
     screams.volume = SCREAM_VOLUME;
@@ -263,19 +262,20 @@ void Human::YellHey() {
 void Human::Update() {
     if (state == HumanState::GRAB && !joint) {
         Idle();
+        StandUpright();
         if (PlayerLogic* helicopter = Helicopter()) helicopter->OnLooseGrip(*this);
     }
 }
 
 void Human::OnCollisionEnter2D(const Collision2D& collision) {
     GameObject& other = collision.gameObject();
-    if (other.CompareTag(PlayerLogic::LADDER_TAG)) {
+    if (other.CompareTag(Constants::TAG_LADDER)) {
         if (state != HumanState::GRAB && state != HumanState::SAVED && stateTime > grabTime) {
             GrabOnto(collision);
             return;
         }
     } else if (Transform* parent = other.transform().Parent();
-               parent && parent->gameObject().CompareTag(PlayerLogic::LADDER_TAG)) {
+               parent && parent->gameObject().CompareTag(Constants::TAG_LADDER)) {
         return;  // the ladder's other rungs only brush past
     }
     if (collision.relativeVelocity.Length() > HURT_SPEED && state != HumanState::SAVED) Hurt();
@@ -297,9 +297,11 @@ void Human::GrabOnto(const Collision2D& collision) {
     GameObject& rung = collision.gameObject();
     const float snapped = SnapToRightAngle(transform().Rotation());
     const float held = snapped + rung.transform().Rotation();
-    if (rigidbody)
+    if (rigidbody) {
         rigidbody->SetRotation(held);
-    else
+        // Held, the person swings with the rung instead of holding it at its own angle.
+        rigidbody->SetFreezeRotation(false);
+    } else
         transform().SetRotation(held);
 
     FixedJoint2D& grip = gameObject().AddComponent<FixedJoint2D>();
@@ -342,6 +344,13 @@ void Human::OnTriggerExit2D(Collider2D& other) {
     if (other.gameObject().CompareTag(Constants::TAG_SEA)) submerged = false;
 }
 
+void Human::StandUpright() {
+    Rigidbody2D* rigidbody = body.Get();
+    if (!rigidbody || !standsUpright) return;
+    rigidbody->SetRotation(0.f);
+    rigidbody->SetFreezeRotation(true);
+}
+
 void Human::LetGo() {
     if (FixedJoint2D* grip = joint.Get()) platform::Destroy(*grip);
     joint = nullptr;
@@ -356,6 +365,7 @@ void Human::OnSave(GameObject& raft) {
     body = nullptr;
     const Vector3 deck = raft.transform().Position();
     transform().SetPosition({deck.x, deck.y, deck.z + 1.f});
+    transform().SetRotation(raft.transform().Rotation());
     transform().SetParent(&raft.transform());
     gameObject().SetTag(std::string(GameObject::UNTAGGED));
     PlayOnScreamSource(&HumanData::safeClips);

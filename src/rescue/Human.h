@@ -152,6 +152,8 @@ private:
     void YellHey();
     void FaceAndReact(const platform::GameObject& helicopter);
     void GrabOnto(const platform::Collision2D& collision);
+    // Back on its own, a person whose template keeps it upright stands up again.
+    void StandUpright();
     void Hurt();
     // Plays a random clip of one of the look's lists on the scream source.
     void PlayOnScreamSource(const std::vector<platform::SoundRef> HumanData::*clips);
@@ -164,6 +166,7 @@ private:
     platform::Ref<platform::Transform> head;
     platform::Ref<platform::GameObject> sawbladeRags;
     std::uint32_t groundMask = 0;
+    bool standsUpright = false;
 };
 
 }  // namespace rotavo

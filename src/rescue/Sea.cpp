@@ -4,10 +4,12 @@
 
 #include "helicopter/PlayerLogic.h"
 #include "platform/engine/Logger.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Template.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleEmitter.h"
+#include "progress/Constants.h"
 #include "rescue/SeaSplash.h"
 
 namespace rotavo {
@@ -18,8 +20,8 @@ namespace {
 
 bool IsLadderPart(const GameObject& object) {
     const Transform* parent = object.transform().Parent();
-    return parent && parent->gameObject().CompareTag(PlayerLogic::LADDER_TAG) &&
-           !object.CompareTag(PlayerLogic::LADDER_TAG);
+    return parent && parent->gameObject().CompareTag(Constants::TAG_LADDER) &&
+           !object.CompareTag(Constants::TAG_LADDER);
 }
 
 }  // namespace
@@ -46,16 +48,21 @@ void Sea::OnTriggerEnter2D(Collider2D& other) {
 void Sea::Splash(Collider2D& other) {
     const Template* source = seaSplash.Get();
     if (!source) return;
-    GameObject* splash = Templates::Instantiate(*source);
+    const Vector3 surface{other.transform().Position().x, WaterTop() + SPLASH_HEIGHT, 0.f};
+    GameObject* splash = Templates::Instantiate(*source, surface, 0.f);
     if (!splash) return;
     const Rigidbody2D* ownBody = other.GetComponent<Rigidbody2D>();
     const float impact = ownBody ? ownBody->Velocity().Length() : DEFAULT_IMPACT_SPEED;
     if (auto* emitter = splash->GetComponentInChildren<ParticleEmitter>())
         emitter->emissionRate *= impact;
-    if (!IsLadderPart(other.gameObject()))
-        if (auto* sound = splash->GetComponent<SeaSplash>()) sound->Init(impact);
-    splash->transform().SetPosition(
-        {other.transform().Position().x, WaterTop() + SPLASH_HEIGHT, 0.f});
+    // A dangling ladder dips in and out all the time: its splashes are silent, but go all the
+    // same.
+    auto* sound = splash->GetComponent<SeaSplash>();
+    if (sound && !IsLadderPart(other.gameObject())) {
+        sound->Init(impact);
+    } else {
+        platform::Destroy(*splash, SeaSplash::delay);
+    }
 }
 
 void Sea::OnTriggerStay2D(Collider2D& other) {

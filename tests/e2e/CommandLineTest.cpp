@@ -1,44 +1,15 @@
 #include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace rotavo::test {
 namespace {
-
-struct GameRun {
-    int exitCode;
-    std::string output;  // stdout and stderr together
-};
-
-// Runs the game's executable with a private data folder and captures what it prints.
-GameRun RunGame(const std::string& arguments, const std::string& environment = "") {
-    TempFolder data;
-    std::string command = environment + " " + ROTAVO_EXECUTABLE + " --data-dir '" +
-                          data.Path().string() + "' " + arguments + " 2>&1";
-    GameRun run{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    size_t count;
-    while ((count = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), count);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-nlohmann::json LastJsonLine(const std::string& output) {
-    size_t start = output.rfind("\n{");
-    start = start == std::string::npos ? output.find('{') : start + 1;
-    if (start == std::string::npos) return {};
-    return nlohmann::json::parse(output.substr(start, output.find('\n', start) - start), nullptr, false);
-}
 
 TEST(CommandLineTest, HeadlessRunPrintsItsSummary) {
     GameRun run = RunGame("--headless --scene sample --frames 120 --seed 1");
@@ -73,8 +44,9 @@ TEST(CommandLineTest, ValidateContentPassesOnTheGameAndNamesEveryProblemInBroken
     GameRun good = RunGame("--validate-content");
     EXPECT_EQ(good.exitCode, 0) << good.output;
 
-    GameRun bad = RunGame("--validate-content",
-                      std::string("ROTAVO_CONTENT_DIR='") + ROTAVO_TEST_FIXTURES + "/broken-content'");
+    GameRunOptions broken;
+    broken.environment = std::string("ROTAVO_CONTENT_DIR='") + ROTAVO_TEST_FIXTURES + "/broken-content'";
+    GameRun bad = RunGame("--validate-content", broken);
     EXPECT_EQ(bad.exitCode, 1) << bad.output;
     EXPECT_NE(bad.output.find("content/scenes/broken.json: /objects/1/components/0/degreesPerSecnd: unknown field"),
               std::string::npos)

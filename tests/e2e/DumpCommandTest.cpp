@@ -1,10 +1,7 @@
 #include "app/DumpCommand.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -12,6 +9,7 @@
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
 #include "progress/save/SaveFile.h"
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace rotavo {
@@ -104,21 +102,14 @@ TEST(DumpCommandTest, TheExecutableDumpsThePlayersOwnSave) {
     state.selectedRotavo = state.rotavos->front();
     SaveFile::Save(state, data / GlobalPlayerState::SAVE_FILE_NAME);
 
-    // Headless, so a build that does not know the tool runs one frame and stops.
-    std::string command = std::string(ROTAVO_EXECUTABLE) + " save dump --data-dir '" +
-                          data.Path().string() + "' --headless --frames 1 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    Json json = Json::parse(output, nullptr, false);
-    if (json.is_discarded() || !json.contains("class")) {
-        GTEST_SKIP() << "the executable does not run the dump commands yet";
-    }
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    test::GameRunOptions options;
+    options.dataDir = data.Path();
+    options.withErrors = false;
+    test::GameRun run = test::RunGame("save dump", options);
+    EXPECT_EQ(run.exitCode, 0);
+    Json json = Json::parse(run.output, nullptr, false);
+    ASSERT_FALSE(json.is_discarded()) << run.output;
+    EXPECT_EQ(json["class"], "GlobalPlayerState");
     EXPECT_EQ(json["coins"], 77);
     EXPECT_EQ(json["selectedRotavo"], 0);
 }

@@ -14,6 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/StatsUtil.h"
 
@@ -145,7 +146,7 @@ TEST_F(DamageTest, ACollisionHurtsOnlyAboveTheSpeedAndOnceInHalfASecond) {
 TEST_F(DamageTest, AFastPickupResetsTheCoolDownWithoutHarm) {
     PlayerLogic& helicopter = ArmouredHelicopter(1);
     GameObject& coin = Obstacle("Coin", true);
-    coin.SetLayer(Layers::NameToLayer(PlayerLogic::COLLECTIBLE_LAYER));
+    coin.SetLayer(Layers::NameToLayer(Constants::LAYER_COLLECTIBLE));
     helicopter.damageTimer = 1.f;
     Hit(helicopter, coin, 8.f);
     EXPECT_EQ(helicopter.health, 2);
@@ -157,15 +158,15 @@ TEST_F(DamageTest, AFastPickupResetsTheCoolDownWithoutHarm) {
 TEST_F(DamageTest, TheLadderThePeopleAndTheHelicoptersOwnPartsNeverHurtIt) {
     PlayerLogic& helicopter = ArmouredHelicopter(1);
     GameObject& ladder = Obstacle("Ladder");
-    ladder.SetTag(PlayerLogic::LADDER_TAG);
+    ladder.SetTag(Constants::TAG_LADDER);
     GameObject& person = Obstacle("Person");
     person.SetTag("Ukko");
     GameObject& anchor = GameObject::Create(scene(), "Anchor");
-    anchor.SetTag(PlayerLogic::LADDER_TAG);
+    anchor.SetTag(Constants::TAG_LADDER);
     GameObject& rung = Obstacle("Rung");
     rung.transform().SetParent(&anchor.transform());
     GameObject& part = Obstacle("Part");
-    part.SetLayer(Layers::NameToLayer(PlayerLogic::PLAYER_LAYER));
+    part.SetLayer(Layers::NameToLayer(Constants::LAYER_PLAYER));
     for (GameObject* harmless : {&ladder, &person, &rung, &part}) {
         helicopter.damageTimer = 1.f;
         Hit(helicopter, *harmless, 20.f);
@@ -195,7 +196,7 @@ TEST_F(DamageTest, DeathLeavesTheFuselageAndTheLadderAsWreckageAndRemovesTheRest
     helicopter.ladderRung.SetPath("Helicopter/LadderRung");
     GameObject& anchor =
         GameObject::Create(scene(), PlayerLogic::LADDER_NAME, &helicopter.transform());
-    anchor.SetTag(PlayerLogic::LADDER_TAG);
+    anchor.SetTag(Constants::TAG_LADDER);
     anchor.transform().SetLocalPosition({0.f, -0.4f});
     Transform& fuselage = *helicopter.transform().Find("Body");
     GameObject::Create(scene(), "TailRotor", &fuselage);
@@ -208,7 +209,7 @@ TEST_F(DamageTest, DeathLeavesTheFuselageAndTheLadderAsWreckageAndRemovesTheRest
     Step();
     EXPECT_EQ(StatsUtil::GetInt(StatsUtil::Stat::DEATHS), deaths + 1)
         << "a second death is ignored";
-    int wreckage = Layers::NameToLayer(PlayerLogic::WRECKAGE_LAYER);
+    int wreckage = Layers::NameToLayer(Constants::LAYER_WRECKAGE);
     EXPECT_EQ(fuselage.Parent(), nullptr);
     EXPECT_EQ(fuselage.gameObject().Layer(), wreckage);
     EXPECT_TRUE(fuselage.gameObject().CompareTag(GameObject::UNTAGGED));

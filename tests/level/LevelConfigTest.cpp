@@ -27,7 +27,7 @@ using State = LevelConfig::LevelState;
 class LevelConfigTest : public LevelSandbox {
 protected:
     GameObject* Helicopter() { return SceneManager::FindWithTag(Constants::TAG_PLAYER); }
-    GameObject* Raft() { return SceneManager::FindWithTag(LevelConfig::RAFT_TAG); }
+    GameObject* Raft() { return SceneManager::FindWithTag(Constants::TAG_RAFT); }
     void Crash() { config().StartSequence(config().Continue()); }
     // Running, with the camera drive over.
     LevelConfig& Running(std::string_view extraConfigFields = "") {

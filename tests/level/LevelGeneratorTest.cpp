@@ -1,4 +1,5 @@
 #include "level/LevelGenerator.h"
+#include "progress/Constants.h"
 
 #include <algorithm>
 #include <set>
@@ -156,7 +157,7 @@ TEST_F(LevelBuildTest, ModulesStandAlongTheStripInLayoutOrder) {
         EXPECT_GE(static_cast<int>(difficulty), 1) << "stage 15 platforms come from lists 1 to 3";
         EXPECT_LE(static_cast<int>(difficulty), 3);
     }
-    EXPECT_EQ(SceneManager::FindWithTag(LevelConfig::RAFT_TAG)->GetComponent<Blocker>()->difficulty,
+    EXPECT_EQ(SceneManager::FindWithTag(Constants::TAG_RAFT)->GetComponent<Blocker>()->difficulty,
               Blocker::Difficulty::UNKNOWN);
     for (std::string_view name : {"Tower", "Cannon"}) {
         for (GameObject* module : Roots(name)) {

@@ -76,11 +76,11 @@ TEST_F(GoalTest, TheLastSaveOfStageThreePaysThreeCoinsAndFinishesTheStage) {
     EXPECT_FLOAT_EQ(person.transform().Position().x, 40.f);
     EXPECT_FALSE(person.GetComponent<Rigidbody2D>()) << "a passenger no longer moves by physics";
     EXPECT_EQ(GlobalPlayerState::Instance().coins, coins + 3);
-    auto* effect = SceneManager::Find("Coins");
+    Transform* effect = goal->transform().Find("Coins");
     ASSERT_NE(effect, nullptr);
-    EXPECT_FLOAT_EQ(effect->transform().Position().y, 2.f) << "the template's offset over the goal";
-    EXPECT_EQ(effect->GetComponent<ParticleEmitter>()->ParticleCount(), 3);
-    EXPECT_NE(SceneManager::Find("Confetti"), nullptr);
+    EXPECT_FLOAT_EQ(effect->Position().y, 2.f) << "the template's offset over the goal";
+    EXPECT_EQ(effect->gameObject().GetComponent<ParticleEmitter>()->ParticleCount(), 3);
+    EXPECT_NE(goal->transform().Find("Confetti"), nullptr);
     EXPECT_EQ(config().levelState, State::FINISHED);
 }
 
@@ -94,7 +94,7 @@ TEST_F(GoalTest, NobodyIsSavedWhileTheLevelIsNotRunning) {
     EXPECT_TRUE(person.gameObject().CompareTag(Constants::TAG_PEOPLE));
     EXPECT_EQ(GlobalPlayerState::Instance().coins, coins);
     EXPECT_EQ(config().levelState, State::CONTINUE) << "no stage cleared after a crash";
-    EXPECT_EQ(SceneManager::Find("Coins"), nullptr);
+    EXPECT_EQ(goal->transform().Find("Coins"), nullptr);
 }
 
 TEST_F(GoalTest, AchievementsTellADroppedPersonAndOneThatWasInTheSea) {

@@ -31,7 +31,7 @@ protected:
     PlayerLogic& HelicopterWithRung(Vector2 position) {
         PlayerLogic& helicopter = MakeHelicopter(position, RigidbodyType2D::Kinematic);
         GameObject& rung = GameObject::Create(scene(), "Rung", &helicopter.transform());
-        rung.SetTag(PlayerLogic::LADDER_TAG);
+        rung.SetTag(Constants::TAG_LADDER);
         rung.transform().SetLocalPosition({0.f, -4.f});
         rung.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
         rung.AddComponent<BoxCollider2D>().SetSize({0.6f, 0.2f});
@@ -120,6 +120,7 @@ TEST_F(HumanTest, APersonTouchingTheRungHoldsOnWithABreakableJointAndTheHelicopt
     EXPECT_EQ(person.joint->ConnectedBody(),
               helicopter.transform().Find("Rung")->gameObject().GetComponent<Rigidbody2D>());
     EXPECT_TRUE(helicopter.IsCarrying());
+    EXPECT_FALSE(person.GetComponent<Rigidbody2D>()->FreezeRotation()) << "swings with the rung";
     Step(50);
     EXPECT_EQ(person.state, State::GRAB);
     EXPECT_LT(Vector3::Distance(person.transform().Position(),
@@ -138,6 +139,8 @@ TEST_F(HumanTest, AnExplosionShakesThePersonOffAndTheHelicopterStopsCarryingAFra
     Step();
     EXPECT_EQ(person.state, State::IDLE);
     EXPECT_FALSE(helicopter.IsCarrying());
+    EXPECT_TRUE(person.GetComponent<Rigidbody2D>()->FreezeRotation()) << "upright again";
+    EXPECT_FLOAT_EQ(person.transform().Rotation(), 0.f);
 
     // Torn off right next to the rung, the person cannot take hold again at once.
     for (int frame = 0; frame < 20; ++frame) {
@@ -211,6 +214,37 @@ TEST_F(HumanTest, APersonWithItsHeadUnderWaterGurglesUntilItComesUp) {
     EXPECT_FALSE(person.headSubmerged);
     EXPECT_EQ(person.soundState, Human::SoundState::QUIET);
     EXPECT_FALSE(person.screamAudioSource->IsPlaying());
+}
+
+// Publishes its flag the way the date-range switch does.
+class SeasonSwitch : public Component {
+public:
+    bool active = true;
+    void Reflect(Fields& fields) override {
+        fields.Property("dateRangeActive", [this] { return active; });
+    }
+};
+
+TEST_F(HumanTest, TheSeasonalLookOnlyWhileASwitchAmongTheChildrenIsActive) {
+    Human::HumanData basic;
+    basic.spriteSheetName = "BasicGreen";
+    basic.appearsInLevels = {LevelConfig::Level::OIL_RIG};
+    Human::HumanData santa;
+    santa.type = Human::HumanType::CHRISTMAS_SANTA;
+    santa.spriteSheetName = "Santa";
+    santa.appearsInLevels = {LevelConfig::Level::OIL_RIG};
+    for (bool season : {true, false}) {
+        for (int i = 0; i < 5; ++i) {
+            Human& person = MakePerson({static_cast<float>(i), 0.f});
+            person.humanData = {basic, santa};
+            GameObject::Create(scene(), "Season", &person.transform())
+                .AddComponent<SeasonSwitch>()
+                .active = season;
+            Step();
+            EXPECT_EQ(person.type == Human::HumanType::CHRISTMAS_SANTA, season);
+            EXPECT_EQ(person.selectedHumanData->spriteSheetName, season ? "Santa" : "BasicGreen");
+        }
+    }
 }
 
 TEST_F(HumanTest, ATableWithoutALookForTheLevelWarnsInsteadOfDrawingForEver) {

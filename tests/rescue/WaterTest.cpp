@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "progress/Constants.h"
 #include "rescue/DieZone.h"
 #include "rescue/GetBurned.h"
 #include "rescue/GetWet.h"
@@ -71,7 +72,7 @@ TEST_F(WaterTest, TheSplashRisesWhereThingsFallInAndLadderPartsMakeNoSound) {
     MakeSea(0.f);
     Crate({4.f, 1.f});
     GameObject& ladder = GameObject::Create(scene(), "Ladder");
-    ladder.SetTag(PlayerLogic::LADDER_TAG);
+    ladder.SetTag(Constants::TAG_LADDER);
     GameObject& rung = GameObject::Create(scene(), "Rung", &ladder.transform());
     rung.transform().SetPosition({-6.f, 1.f});
     rung.AddComponent<Rigidbody2D>();
@@ -87,6 +88,9 @@ TEST_F(WaterTest, TheSplashRisesWhereThingsFallInAndLadderPartsMakeNoSound) {
         EXPECT_FLOAT_EQ(at.x, fromRung ? -6.f : 4.f);
         EXPECT_EQ(splash->GetComponent<AudioSource>() == nullptr, fromRung);
     }
+    std::vector<Ref<SeaSplash>> made(splashes.begin(), splashes.end());
+    StepSeconds(5.0);
+    for (const Ref<SeaSplash>& splash : made) EXPECT_FALSE(splash) << "silent ones go away too";
 }
 
 TEST_F(WaterTest, TheSeaWashesOffBurnsAndOnlyTheFirstCleansingCounts) {
@@ -130,7 +134,7 @@ TEST_F(WaterTest, TheKillZoneDestroysTheHelicopterButLetsItsGrabRungThrough) {
     PlayerLogic& helicopter = MakeHelicopter({0.f, 5.f});
     BodyOf(helicopter).SetGravityScale(0.f);
     GameObject& rung = GameObject::Create(scene(), "Rung", &helicopter.transform());
-    rung.SetTag(PlayerLogic::LADDER_TAG);
+    rung.SetTag(Constants::TAG_LADDER);
     rung.transform().SetLocalPosition({0.f, -2.f});
     rung.AddComponent<BoxCollider2D>().SetSize({0.3f, 0.1f});
     GameObject& zone = GameObject::Create(scene(), "Kill Zone");
