@@ -19,7 +19,6 @@ using namespace platform;
 
 // Ten simulated minutes a stage at most.
 constexpr int FRAMES_PER_STAGE = 10 * 60 * 60;
-// A first stage whose modules let a carried person over.
 constexpr std::uint64_t SEED = 3;
 
 // The oil rig as the game ships it, flown by the built-in pilot from an object that outlives
@@ -94,10 +93,7 @@ TEST_F(AutopilotSceneTest, ThePilotClearsAStageThroughTheGameLoopAndTakesUpTheNe
     EXPECT_EQ(pilot->state, Autopilot::AutopilotState::PICKING_UP);
 }
 
-// Not yet: with the starter's ladder under the stall ceiling, a person carried to the raft
-// cannot get over the tallest modules (a pipe rack at its highest, tall stacks), and most
-// layouts of three stages hold one.
-TEST_F(AutopilotSceneTest, DISABLED_ThePilotClearsThreeStagesThroughTheGameLoop) {
+TEST_F(AutopilotSceneTest, ThePilotClearsThreeStagesThroughTheGameLoop) {
     Start(SEED);
     ClearStages(3);
 }
