@@ -226,7 +226,7 @@ AutopilotView Autopilot::Look() {
         end = point;
     };
     flown.gameObject().VisitHierarchy(Inactive::Exclude, [&](GameObject& part) {
-        if (part.CompareTag(LADDER_TAG)) consider(part.transform().Position().XY());
+        if (part.CompareTag(Constants::TAG_LADDER)) consider(part.transform().Position().XY());
         return true;
     });
     float carried = 0.f;

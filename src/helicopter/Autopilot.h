@@ -25,7 +25,6 @@ class Autopilot : public platform::Component {
 public:
     enum class AutopilotState { WAITING, PICKING_UP, DELIVERING, ENDING_RUN };
 
-    static constexpr const char* LADDER_TAG = "Ladder";
     // A person it could not reach in this time is left for the others, then tried again.
     static constexpr float GIVE_UP_SECONDS = 30.f;
     // Lets the winch out this close to the person, sideways.
