@@ -62,6 +62,13 @@ bool ReadHexColor(const std::string& text, Color& color) {
     return true;
 }
 
+// The first component of the object whose registered kind is `kind`.
+Component* FindComponentOfKind(const GameObject& object, std::string_view kind) {
+    for (const auto& component : object.Components())
+        if (ComponentRegistry::NameOf(*component) == kind) return component.get();
+    return nullptr;
+}
+
 }  // namespace
 
 std::string SceneBuilder::Location::JsonPath() const {
@@ -148,7 +155,7 @@ GameObject* SceneBuilder::BuildObject(const json& node, Transform* parent, const
 
     ApplyObjectSettings(object, node, here, false);
     if (auto it = node.find("components"); it != node.end())
-        BuildComponents(object, *it, here.Child("components"));
+        BuildComponents(object, *it, here.Child("components"), false);
     if (auto it = node.find("children"); it != node.end()) {
         Location childrenAt = here.Child("children");
         if (!it->is_array()) {
@@ -184,6 +191,8 @@ GameObject* SceneBuilder::BuildInstance(const json& node, Transform* parent, con
     if (!instance) return nullptr;
     if (instance->Name().empty()) instance->SetName(source->Name());
     ApplyObjectSettings(*instance, node, at, true);
+    if (auto it = node.find("components"); it != node.end())
+        BuildComponents(*instance, *it, at.Child("components"), true);
     return instance;
 }
 
@@ -211,7 +220,7 @@ void SceneBuilder::ApplyObjectSettings(GameObject& object, const json& node, con
             ApplyTransform(object, value, keyAt);
         } else if (key == "template") {
             if (!instance) Error(keyAt, "unexpected template");
-        } else if ((key == "components" || key == "children") && !instance) {
+        } else if (key == "components" || (key == "children" && !instance)) {
             // built by the caller
         } else {
             Error(keyAt, "unknown key \"" + key + "\"");
@@ -247,7 +256,8 @@ void SceneBuilder::ApplyTransform(GameObject& object, const json& node, const Lo
     }
 }
 
-void SceneBuilder::BuildComponents(GameObject& object, const json& list, const Location& at) {
+void SceneBuilder::BuildComponents(GameObject& object, const json& list, const Location& at,
+                                   bool overrides) {
     if (!list.is_array()) {
         Error(at, "expected an array of components");
         return;
@@ -261,17 +271,20 @@ void SceneBuilder::BuildComponents(GameObject& object, const json& list, const L
             continue;
         }
         std::string kind = node["type"].get<std::string>();
-        std::unique_ptr<Component> component = ComponentRegistry::Create(kind);
-        if (!component) {
-            Error(itemAt.Child("type"), "unknown component kind \"" + kind + "\"");
-            continue;
+        Component* target = overrides ? FindComponentOfKind(object, kind) : nullptr;
+        if (!target) {
+            std::unique_ptr<Component> component = ComponentRegistry::Create(kind);
+            if (!component) {
+                Error(itemAt.Child("type"), "unknown component kind \"" + kind + "\"");
+                continue;
+            }
+            target = &object.AddComponent(std::move(component));
         }
         if (auto enabled = node.find("enabled"); enabled != node.end()) {
-            if (enabled->is_boolean()) component->SetEnabled(enabled->get<bool>());
+            if (enabled->is_boolean()) target->SetEnabled(enabled->get<bool>());
             else Error(itemAt.Child("enabled"), "expected a boolean");
         }
-        Component& added = object.AddComponent(std::move(component));
-        ApplyRecord(&added, [](void* c, Fields& f) { static_cast<Component*>(c)->Reflect(f); }, node,
+        ApplyRecord(target, [](void* c, Fields& f) { static_cast<Component*>(c)->Reflect(f); }, node,
                     itemAt, COMPONENT_KEYS);
     }
 }

@@ -65,7 +65,10 @@ private:
     void ApplyObjectSettings(GameObject& object, const nlohmann::json& node, const Location& at,
                              bool instance);
     void ApplyTransform(GameObject& object, const nlohmann::json& node, const Location& at);
-    void BuildComponents(GameObject& object, const nlohmann::json& list, const Location& at);
+    // On an instance of a template (`overrides`), an entry of a kind the instance already has
+    // sets fields of that component instead of adding another.
+    void BuildComponents(GameObject& object, const nlohmann::json& list, const Location& at,
+                         bool overrides);
     void ApplyValue(FieldAccess field, const nlohmann::json& value, const Location& at);
     void ApplyRecord(void* record, void (*reflect)(void*, Fields&), const nlohmann::json& value,
                      const Location& at, const std::vector<std::string_view>& allowedExtra);

@@ -212,6 +212,33 @@ TEST_F(ContentLoadingTest, TemplateReferencesResolveInsideEachInstance) {
     EXPECT_EQ(first->GetComponent<Everything>()->other.Get(), first);  // "" is the instance root
 }
 
+TEST_F(ContentLoadingTest, AnInstanceChangesItsTemplatesComponentsOrAddsNewOnes) {
+    content.Write("scenes/overrides.json", R"({"objects": [
+        {"name": "Plain", "template": "Props/Box"},
+        {"name": "Tuned", "template": "Props/Box",
+         "components": [{"type": "Everything", "count": 7, "enabled": false}, {"type": "Everything"}]},
+        {"name": "Dressed", "template": "Props/Anvil", "components": [{"type": "Everything", "text": "new"}]}]})");
+    SceneManager::LoadNow("overrides");
+    auto everything = [](std::string_view name) {
+        return SceneManager::Find(name)->GetComponents<Everything>();
+    };
+    ASSERT_EQ(everything("Tuned").size(), 1u) << "an entry of a kind it has changes that one";
+    EXPECT_EQ(everything("Tuned")[0]->count, 7);
+    EXPECT_FALSE(everything("Tuned")[0]->Enabled());
+    EXPECT_EQ(everything("Tuned")[0]->anchor.Get(), SceneManager::Find("Tuned")->transform().Find("Lid"))
+        << "what the template set stays";
+    EXPECT_EQ(everything("Plain")[0]->count, 0) << "the template itself is untouched";
+    ASSERT_EQ(everything("Dressed").size(), 1u);
+    EXPECT_EQ(everything("Dressed")[0]->text, "new");
+
+    ContentReport report = ValidateScene(
+        R"([{"template": "Props/Box", "components": [{"type": "Everything", "cuont": 1}, {"type": "Nothing"}]}])");
+    ASSERT_EQ(report.Errors().size(), 2u);
+    EXPECT_NE(report.Errors()[0].Message().find("/objects/0/components/0/cuont: unknown field"), std::string::npos)
+        << report.Errors()[0].Message();
+    EXPECT_NE(report.Errors()[1].Message().find("unknown component kind \"Nothing\""), std::string::npos);
+}
+
 TEST_F(ContentLoadingTest, AFolderLoadsInNameOrder) {
     auto all = Templates::LoadAll("Props");
     ASSERT_EQ(all.size(), 2u);
