@@ -1,5 +1,6 @@
 #include "helicopter/HangingLadder.h"
 
+#include "helicopter/PlayerLogic.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Scene.h"
@@ -40,7 +41,7 @@ HangingLadder HangingLadder::Build(const Template& rung, GameObject& anchor, Rig
         previous = piece->GetComponent<Rigidbody2D>();
         ladder.rungs.emplace_back(piece);
     }
-    if (!ladder.rungs.empty()) ladder.rungs.back()->SetTag(GRAB_TAG);
+    if (!ladder.rungs.empty()) ladder.rungs.back()->SetTag(PlayerLogic::LADDER_TAG);
     return ladder;
 }
 

@@ -15,13 +15,12 @@ class Template;
 }  // namespace platform
 
 // A ladder of rigid rungs joined by hinges, hung from a body: the helicopter's own ladder and the
-// external ladders of some models. The last rung is the one people grab.
+// external ladders of some models. The last rung, tagged "Ladder", is the one people grab.
 class HangingLadder {
 public:
     static constexpr float RUNG_SPACING = 0.25f;
     static constexpr platform::Vector2 RUNG_TOP{0.f, 0.125f};
     static constexpr platform::Vector2 RUNG_BOTTOM{0.f, -0.125f};
-    static constexpr const char* GRAB_TAG = "Ladder";
 
     std::vector<platform::Ref<platform::GameObject>> rungs;
     // The top rung's hinge, on `hangFrom`.

@@ -62,7 +62,7 @@ TEST_P(ChainLengthTest, LadderUpgradesLengthenOnlyTheSelectedModelsChain) {
         std::vector<GameObject*> rungs = Rungs(helicopter);
         ASSERT_EQ(static_cast<int>(rungs.size()), c.rungs);
         for (GameObject* rung : rungs)
-            EXPECT_EQ(rung->CompareTag(HangingLadder::GRAB_TAG), rung == rungs.back())
+            EXPECT_EQ(rung->CompareTag(PlayerLogic::LADDER_TAG), rung == rungs.back())
                 << "only the last rung is grabbed";
         float top = helicopter.ladderParent->transform().Position().y;
         float bottom = rungs.back()->transform().Position().y - HangingLadder::RUNG_SPACING / 2.f;
@@ -74,7 +74,7 @@ TEST_P(ChainLengthTest, LadderUpgradesLengthenOnlyTheSelectedModelsChain) {
         WinchHook& winch = WinchOf(helicopter);
         EXPECT_EQ(static_cast<int>(winch.pieces.size()), c.ropePieces);
         EXPECT_EQ(static_cast<int>(winch.positions.size()), c.ropePieces + 2);
-        EXPECT_TRUE(winch.head->CompareTag(HangingLadder::GRAB_TAG));
+        EXPECT_TRUE(winch.head->CompareTag(PlayerLogic::LADDER_TAG));
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(LadderAndWinchTest, AnExternalLadderHangsFromItsOwnPlaceInsteadOfTheHelic
     auto* ladder = sled.gameObject().GetComponentInChildren<ExternalLadder>();
     ASSERT_NE(ladder, nullptr);
     ASSERT_EQ(ladder->ladderPieces.size(), 6u);
-    EXPECT_TRUE(ladder->ladderPieces.back()->CompareTag(HangingLadder::GRAB_TAG));
+    EXPECT_TRUE(ladder->ladderPieces.back()->CompareTag(PlayerLogic::LADDER_TAG));
     EXPECT_EQ(ladder->ladderPieces.front()->transform().Parent(), &ladder->transform());
 }
 
