@@ -18,7 +18,7 @@
 namespace rotavo {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 using nrbf::ClassObject;
 using nrbf::Primitive;
 using nrbf::PrimitiveType;
@@ -108,14 +108,13 @@ int RunDumpCommand(const CommandLine& line) {
 
 int RunDumpCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
     bool save = line.tool == CommandLine::Tool::SaveDump;
-    std::filesystem::path file =
-        !line.toolFile.empty() ? std::filesystem::path(line.toolFile)
-        : save                 ? GlobalPlayerState::GetSaveFilePath()
-                               : platform::DataFolder::Resolve(Timers::TIMER_DATA_FILE);
+    std::filesystem::path file = !line.toolFile.empty() ? std::filesystem::path(line.toolFile)
+                                 : save                 ? GlobalPlayerState::GetSaveFilePath()
+                                        : platform::DataFolder::Resolve(Timers::TIMER_DATA_FILE);
     std::string error;
     std::optional<std::string> text = platform::FileSystem::ReadAll(file, &error);
     if (!text) {
-        err << "rotavo: cannot read '" << file.string() << "': " << error << '\n';
+        err << "rotavo: " << error << '\n';
         return 1;
     }
     auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text->data()), text->size());

@@ -6,6 +6,7 @@
 #include "helicopter/HelicopterComponents.h"
 #include "level/CameraComponents.h"
 #include "level/LevelComponents.h"
+#include "missions/MissionComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -29,6 +30,7 @@ void RegisterComponents() {
     RegisterRescueComponents();
     RegisterProgressComponents();
     ComponentRegistry::Register<Autopilot>("Autopilot");
+    RegisterMissionComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }

@@ -48,7 +48,7 @@ void Autopilot::Update() {
     else if (!flying || current->levelState != LevelConfig::LevelState::RUNNING)
         SetState(AutopilotState::WAITING);
     else
-        SetState(helicopter->IsCarrying() ? AutopilotState::DELIVERING : AutopilotState::PICKING_UP);
+        SetState(IsCarrying() ? AutopilotState::DELIVERING : AutopilotState::PICKING_UP);
 
     switch (state) {
         case AutopilotState::WAITING: Waiting(); break;
@@ -92,6 +92,8 @@ bool Autopilot::TakeControl() {
             controls = nullptr;
             terrain.reset();
             planner.Reset();
+            hangShift = 0.f;
+            reach = 0.f;
         }
         flown = found;
     }
@@ -101,6 +103,15 @@ bool Autopilot::TakeControl() {
     if (!controls) return false;
     if (!terrain) terrain.emplace(flown->chopperMaxY + TERRAIN_HEADROOM, flown->chopperMinY - 1.f, &flown->gameObject());
     return true;
+}
+
+bool Autopilot::IsCarrying() {
+    // The helicopter's flag clears at the first save even when a second person still hangs on.
+    if (helicopter->IsCarrying()) return true;
+    RefreshPeople();
+    return std::any_of(people.begin(), people.end(), [](const Ref<GameObject>& person) {
+        return person.Get() && person->CompareTag(Constants::TAG_PEOPLE) && IsHeld(*person);
+    });
 }
 
 void Autopilot::Waiting() {
@@ -178,7 +189,7 @@ GameObject* Autopilot::CurrentTarget() {
     return target.Get();
 }
 
-AutopilotView Autopilot::Look() const {
+AutopilotView Autopilot::Look() {
     PlayerLogic& flown = *helicopter;
     AutopilotView view;
     view.position = flown.transform().Position().XY();
@@ -205,7 +216,12 @@ AutopilotView Autopilot::Look() const {
         consider(person->transform().Position().XY());
         if (const auto* body = person->GetComponent<Rigidbody2D>()) carried += body->Mass();
     }
-    view.hangDepth = Vector2::Distance(view.position, end);
+    view.end = end;
+    reach = std::max(Vector2::Distance(view.position, end), reach - REACH_SHRINK_SPEED * Time::DeltaTime());
+    view.hangDepth = reach;
+    float blend = std::min(1.f, Time::DeltaTime() / SWING_AVERAGE_SECONDS);
+    hangShift += (end.x - view.position.x - hangShift) * blend;
+    view.hangShift = hangShift;
     if (controls->moveForceMagnitude > 0.f)
         view.weightCommand = carried * Physics2D::Gravity().Length() / controls->moveForceMagnitude;
     return view;
@@ -213,7 +229,7 @@ AutopilotView Autopilot::Look() const {
 
 void Autopilot::Fly(Vector2 goal) {
     AutopilotView view = Look();
-    Vector2 waypoint = planner.Waypoint(view, goal, *terrain);
+    Vector2 waypoint = planner.FreeSnag(view, planner.Waypoint(view, goal, *terrain), Time::DeltaTime());
     Vector2 stick = planner.Steer(view, waypoint, Time::DeltaTime());
     ScriptedInput::SetAxis(HORIZONTAL, stick.x);
     ScriptedInput::SetAxis(VERTICAL, stick.y);

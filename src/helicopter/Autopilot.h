@@ -33,6 +33,11 @@ public:
     // Between two presses of a key, so the game has seen the first.
     static constexpr float KEY_REPEAT_SECONDS = 0.15f;
     static constexpr float BACK_KEY_REPEAT_SECONDS = 1.f;
+    // Seconds over which the sideways swing of the chain is averaged.
+    static constexpr float SWING_AVERAGE_SECONDS = 0.5f;
+    // A chain folded against something reads shorter than it is: the reach it has shown lasts,
+    // shrinking only this fast (a winch taken in).
+    static constexpr float REACH_SHRINK_SPEED = 0.5f;
     // How often the list of people is gathered anew.
     static constexpr float PEOPLE_REFRESH_SECONDS = 1.f;
     // Casts reach this far over the stall ceiling.
@@ -54,10 +59,12 @@ private:
     // Takes up a new stage or a new helicopter; false while there is nothing to fly.
     bool TakeControl();
     void RefreshPeople();
+    // Someone hangs on the ladder or hook.
+    bool IsCarrying();
     // The person being fetched: kept until held or saved, or given up after a while.
     platform::GameObject* CurrentTarget();
     bool IsWaitingForPickUp(const platform::GameObject& person) const;
-    AutopilotView Look() const;
+    AutopilotView Look();
     // Steers the end of what hangs under the helicopter to `goal`.
     void Fly(platform::Vector2 goal);
     void SetToolSwitch(bool on);
@@ -81,6 +88,8 @@ private:
     std::vector<platform::KeyCode> heldKeys;
     float keyTimer = 0.f;
     float peopleTimer = 0.f;
+    float hangShift = 0.f;
+    float reach = 0.f;
 };
 
 }  // namespace rotavo

@@ -28,9 +28,12 @@ float AutopilotPlanner::ClampAltitude(const AutopilotView& view, float y) const 
 }
 
 Vector2 AutopilotPlanner::HoverSpot(const AutopilotView& view, Vector2 goal, AutopilotTerrain& terrain) const {
-    float below = terrain.HighestIn(goal.x - BODY_HALF_WIDTH, goal.x + BODY_HALF_WIDTH);
-    float y = std::max(goal.y + view.hangDepth, below + BODY_DEPTH + CLEARANCE);
-    return {goal.x, ClampAltitude(view, y)};
+    float below = terrain.HighestIn(goal.x - BODY_HALF_WIDTH - MAX_HANG_SHIFT, goal.x + BODY_HALF_WIDTH + MAX_HANG_SHIFT);
+    bool overGoal = std::fabs(view.end.x - goal.x) < ALIGNED_DISTANCE && std::fabs(view.velocity.x) < STEADY_SPEED;
+    float endHeight = goal.y + (overGoal ? 0.f : HOLD_ABOVE);
+    float y = std::max(endHeight + view.hangDepth, below + BODY_DEPTH + CLEARANCE);
+    float x = goal.x - std::clamp(view.hangShift, -MAX_HANG_SHIFT, MAX_HANG_SHIFT);
+    return {x, ClampAltitude(view, y)};
 }
 
 Vector2 AutopilotPlanner::Waypoint(const AutopilotView& view, Vector2 goal, AutopilotTerrain& terrain) const {
@@ -57,10 +60,29 @@ Vector2 AutopilotPlanner::Waypoint(const AutopilotView& view, Vector2 goal, Auto
     return {hover.x, y};
 }
 
+Vector2 AutopilotPlanner::FreeSnag(const AutopilotView& view, Vector2 waypoint, float dt) {
+    if (backingOffTime_ > 0.f) {
+        backingOffTime_ -= dt;
+        return backOffPoint_;
+    }
+    float ahead = waypoint.x - view.position.x;
+    bool heldBack = std::fabs(ahead) > SNAG_DISTANCE && std::fabs(view.velocity.x) < SNAG_SPEED;
+    snaggedTime_ = heldBack ? snaggedTime_ + dt : 0.f;
+    if (snaggedTime_ <= SNAG_SECONDS) return waypoint;
+    // Back over the catch, as high as it may, and come again from there.
+    snaggedTime_ = 0.f;
+    backingOffTime_ = BACK_OFF_SECONDS;
+    float back = ahead > 0.f ? -1.f : 1.f;
+    backOffPoint_ = {view.end.x + back * BACK_OFF_DISTANCE, ClampAltitude(view, view.ceiling)};
+    return backOffPoint_;
+}
+
 Vector2 AutopilotPlanner::Steer(const AutopilotView& view, Vector2 waypoint, float dt) {
     Vector2 error = waypoint - view.position;
-    heightIntegral_ = std::clamp(heightIntegral_ + error.y * HEIGHT_INTEGRAL_GAIN * dt,
-                                 -HEIGHT_INTEGRAL_LIMIT, HEIGHT_INTEGRAL_LIMIT);
+    // Only near the altitude, so a long climb does not wind it up.
+    if (std::fabs(error.y) < INTEGRAL_BAND)
+        heightIntegral_ = std::clamp(heightIntegral_ + error.y * HEIGHT_INTEGRAL_GAIN * dt,
+                                     -HEIGHT_INTEGRAL_LIMIT, HEIGHT_INTEGRAL_LIMIT);
     float vertical = std::clamp(POSITION_GAIN * error.y - SPEED_GAIN * view.velocity.y +
                                     heightIntegral_ + view.weightCommand,
                                 -1.f, 1.f);

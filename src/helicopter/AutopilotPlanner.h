@@ -13,9 +13,14 @@ class AutopilotTerrain;
 struct AutopilotView {
     platform::Vector2 position;
     platform::Vector2 velocity;
-    // From the helicopter down to the end of what hangs under it: the lowest rung or the hook,
-    // or the person carried on it.
+    // The end of what hangs under the helicopter: the lowest rung or the hook, or the person
+    // carried on it; the helicopter's own position when nothing hangs.
+    platform::Vector2 end;
+    // How far below the helicopter the end reaches when the chain hangs free.
     float hangDepth = 0.f;
+    // How far the end hangs to the side of the helicopter (left is negative), averaged over the
+    // swing.
+    float hangShift = 0.f;
     // The level's altitude band: below the floor the helicopter drowns, above the ceiling it stalls.
     float floor = 0.f;
     float ceiling = 0.f;
@@ -35,7 +40,7 @@ public:
     // Air kept between the body and whatever it flies over.
     static constexpr float CLEARANCE = 0.5f;
     // Room under the stall ceiling and over the drowning floor.
-    static constexpr float CEILING_MARGIN = 0.4f;
+    static constexpr float CEILING_MARGIN = 0.3f;
     static constexpr float FLOOR_MARGIN = 0.6f;
     // Within this horizontal distance of the spot the helicopter starts to let down, and over
     // half of it it is right over the spot.
@@ -45,9 +50,24 @@ public:
     // Stick per metre of error and per metre per second of speed; the integral holds the
     // altitude against what the feed-forward does not know of.
     static constexpr float POSITION_GAIN = 0.5f;
-    static constexpr float SPEED_GAIN = 0.25f;
+    static constexpr float SPEED_GAIN = 0.35f;
     static constexpr float HEIGHT_INTEGRAL_GAIN = 0.3f;
     static constexpr float HEIGHT_INTEGRAL_LIMIT = 0.4f;
+    static constexpr float INTEGRAL_BAND = 0.5f;
+    // Held back this long, this slow while still this far from its waypoint, it counts as caught.
+    static constexpr float SNAG_SECONDS = 1.5f;
+    static constexpr float SNAG_SPEED = 0.3f;
+    static constexpr float SNAG_DISTANCE = 2.f;
+    // Backing off: how far beyond the catch, and for how long, before it comes again.
+    static constexpr float BACK_OFF_DISTANCE = 3.f;
+    static constexpr float BACK_OFF_SECONDS = 2.5f;
+    // The most it corrects for an end that hangs aside.
+    static constexpr float MAX_HANG_SHIFT = 1.f;
+    // The end is held this far over the goal until it is right over it and steady, then let
+    // down onto it.
+    static constexpr float HOLD_ABOVE = 0.9f;
+    static constexpr float ALIGNED_DISTANCE = 0.2f;
+    static constexpr float STEADY_SPEED = 0.6f;
 
     // The nearest of `people` to `from`, the earlier of two equally near; none for an empty list.
     static std::optional<size_t> ChooseTarget(platform::Vector2 from,
@@ -59,8 +79,12 @@ public:
     // Axis values, each -1 to 1, that take the helicopter to `waypoint`; `dt` advances the
     // altitude integral. Holding the altitude comes first, the rest of the stick goes sideways.
     platform::Vector2 Steer(const AutopilotView& view, platform::Vector2 waypoint, float dt);
-    // Forgets the altitude integral (a new helicopter).
-    void Reset() { heightIntegral_ = 0.f; }
+    // A chain or a carried person caught on something holds the helicopter short of its
+    // waypoint: after a while it backs off over the catch and comes again, which lets what
+    // hangs under it swing free. Returns the waypoint to fly to now; `dt` advances its clocks.
+    platform::Vector2 FreeSnag(const AutopilotView& view, platform::Vector2 waypoint, float dt);
+    // Forgets the altitude integral and any snag (a new helicopter).
+    void Reset() { *this = AutopilotPlanner(); }
 
 private:
     // The spot over `goal` where the hanging end reaches it, lifted clear of what is below.
@@ -69,6 +93,9 @@ private:
     float ClampAltitude(const AutopilotView& view, float y) const;
 
     float heightIntegral_ = 0.f;
+    float snaggedTime_ = 0.f;
+    float backingOffTime_ = 0.f;
+    platform::Vector2 backOffPoint_;
 };
 
 }  // namespace rotavo

@@ -13,6 +13,7 @@
 #include "level/LevelGenerator.h"
 #include "level/Platform.h"
 #include "level/PlayerSpawn.h"
+#include "missions/MissionManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Random.h"
@@ -143,6 +144,10 @@ void LevelConfig::Start() {
     if (!adManager)
         Logger::Warning("No AdManager in scene \"" + gameObject().scene().Name() +
                         "\": continues by video are not offered");
+    missionManager = SceneManager::FindObjectOfType<MissionManager>();
+    if (!missionManager)
+        Logger::Warning("No MissionManager in scene \"" + gameObject().scene().Name() +
+                        "\": missions do not count this level");
     LanguageInitializer::Init();
     OnStart();
     if (generateLevel) {
@@ -160,6 +165,7 @@ void LevelConfig::Start() {
 
 void LevelConfig::StartUp() {
     levelState = LevelState::STARTING_UP;
+    SendMissionEvent(MissionEventType::START_LEVEL);
     ShowHelpText(Localization::Get("ui.hud.stage") + " " + std::to_string(levelNumber),
                  STAGE_TEXT_SECONDS);
     coinsPerContinue = std::max(levelNumber, MIN_COINS_PER_CONTINUE);
@@ -234,6 +240,7 @@ std::string LevelConfig::GetFormatedTime(float time) {
 }
 
 int LevelConfig::OnSave(Human* /*human*/) {
+    SendMissionEvent(MissionEventType::PERSON_SAVE);
     size_t left = SceneManager::FindAllWithTag(Constants::TAG_PEOPLE).size();
     int coins = GlobalPlayerState::Instance().SavePerson(levelNumber);
     if (left == 0) StartSequence(Finish());
@@ -252,6 +259,7 @@ void LevelConfig::SetHelpLine(std::string text) {
 
 void LevelConfig::Run() {
     levelState = LevelState::RUNNING;
+    if (MissionManager* missions = missionManager.Get()) missions->CheckForMissions();
 }
 
 void LevelConfig::Pause() {
@@ -287,6 +295,7 @@ Sequence LevelConfig::Finish() {
     SendEvent("finish");
     PlayPassLevelClip(
         std::min(static_cast<int>(passLevelClips.size()) - 1, levelNumber / STAGES_PER_PASS_CLIP));
+    SendMissionEvent(MissionEventType::PASS_LEVEL);
     isHighScore = GlobalPlayerState::Instance().OnFinishLevel(level, levelNumber);
     ++levelNumber;
     currentScore = levelNumber;
@@ -375,6 +384,7 @@ void LevelConfig::DoContinue(bool adFinished) {
 
 void LevelConfig::Die() {
     levelState = LevelState::DEAD;
+    SendMissionEvent(MissionEventType::PLAYER_DEATH);
     GlobalPlayerState::Save();
     currentScore = levelNumber - 1;
     if (AdManager* ads = adManager.Get()) ads->IncrementInterstitialCounter();
@@ -410,6 +420,10 @@ void LevelConfig::SendEvent(std::string_view name) {
     Analytics::CustomEvent(name,
                            {{"stage", levelNumber},
                             {"rotavo", GlobalPlayerState::Instance().SelectedRotavo().Name()}});
+}
+
+void LevelConfig::SendMissionEvent(MissionEventType type) {
+    if (MissionManager* missions = missionManager.Get()) missions->LaunchEvent(MissionEvent(type));
 }
 
 void LevelConfig::PlayPassLevelClip(int index) {

@@ -7,6 +7,7 @@
 
 #include "level/ModuleList.h"
 #include "level/TemplatePreview.h"
+#include "missions/MissionEvent.h"
 #include "platform/audio/SoundRef.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
@@ -20,6 +21,7 @@ class Text;
 class AdManager;
 class FollowPlayer;
 class Human;
+class MissionManager;
 class PlayerSpawn;
 
 // The spine of a level run, one per level scene: builds the stage, owns the level state machine
@@ -84,6 +86,7 @@ public:
     bool generateLevel = true;
     float helpTextDuration = 0.f;
     platform::Ref<AdManager> adManager;
+    platform::Ref<MissionManager> missionManager;
     platform::Vector3 playerPosition;
     platform::Vector3 raftPosition;
     platform::Ref<PlayerSpawn> playerSpawn;
@@ -183,6 +186,8 @@ private:
     // The stage bounds divide by these; a scene that sets one to 0 or less gets the default.
     void CheckDivisors();
     void SendEvent(std::string_view name);
+    // Counts a game event in the missions when the scene has a mission manager.
+    void SendMissionEvent(MissionEventType type);
     void PlayPassLevelClip(int index);
     const platform::Template* PickObstacle(int list);
     // Places a module at the running position `x` and moves `x` past it; obstacles are tilted

@@ -49,7 +49,8 @@ protected:
     Mission(std::string_view textKey, std::string_view textValue);
 
     // The localized text of `key` with every "{}" replaced by `replaceValue`.
-    static std::string BuildMissionText(std::string_view localizedKey, std::string_view replaceValue);
+    static std::string BuildMissionText(std::string_view localizedKey,
+                                        std::string_view replaceValue);
     static std::string ToUpper(std::string_view text);
 
     // One more of what the mission counts: completes it at `goal`. Always true (it changed).

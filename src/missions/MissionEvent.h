@@ -45,7 +45,8 @@ public:
     bool IsSet(const std::string& key) const {
         if (!properties) return false;
         auto found = properties->find(key);
-        const bool* value = found == properties->end() ? nullptr : std::any_cast<bool>(&found->second);
+        const bool* value =
+            found == properties->end() ? nullptr : std::any_cast<bool>(&found->second);
         return value && *value;
     }
 

@@ -27,6 +27,7 @@
 #include "progress/rotavos/StarterRotavo.h"
 #include "progress/rotavos/UfoRotavo.h"
 #include "progress/rotavos/VacuumRotavo.h"
+#include "progress/save/GuardedFile.h"
 #include "progress/save/SaveFile.h"
 #include "rescue/Human.h"
 #include "services/achievements/AchievementUtil.h"
@@ -75,14 +76,10 @@ GlobalPlayerState& GlobalPlayerState::Instance() {
 
 std::unique_ptr<GlobalPlayerState> GlobalPlayerState::Load() {
     std::filesystem::path file = GetSaveFilePath();
-    std::unique_ptr<GlobalPlayerState> state;
-    if (FileSystem::Exists(file)) {
-        Log::Debug("GPS> Loading save file normally");
-        state = SaveFile::Load(file);
-    } else {
-        Log::Debug("GPS> No current save file found");
-        state = std::make_unique<GlobalPlayerState>();
-    }
+    Log::Debug(FileSystem::Exists(file) ? "GPS> Loading save file normally"
+                                        : "GPS> No current save file found");
+    // The file's own fallbacks (its backup, then a new state) are the save file's business.
+    std::unique_ptr<GlobalPlayerState> state = SaveFile::Load(file);
     state->ClampUpgradeLevels();
     return state;
 }
@@ -94,9 +91,13 @@ void GlobalPlayerState::Save() {
 }
 
 void GlobalPlayerState::ResetProgress() {
-    std::string error;
-    if (!FileSystem::Remove(GetSaveFilePath(), &error))
-        platform::Logger::Warning("Unable to delete the save file: " + error);
+    // The backup goes too, or the next load would bring the old progress back.
+    std::filesystem::path file = GetSaveFilePath();
+    for (const std::filesystem::path& copy : {file, GuardedFile::BackupOf(file)}) {
+        std::string error;
+        if (!FileSystem::Remove(copy, &error))
+            platform::Logger::Warning("Progress reset: " + error);
+    }
     // A new player's list shares the starter with the catalogue, so upgrades bought before the
     // reset would live on in the catalogue's record.
     for (const std::shared_ptr<Rotavo>& entry : ALL_ROTAVOS)

@@ -42,7 +42,8 @@ void TimerCountdown::Update() {
     double now = platform::Time::Elapsed();
     if (now <= lastRefresh + refreshRate) return;
     std::int64_t remaining = Timers::GetRemaining(timerId);
-    if (platform::ui::Text* label = text.Get()) label->text = Format(remaining, ChosenFormat(remaining));
+    if (platform::ui::Text* label = text.Get())
+        label->text = Format(remaining, ChosenFormat(remaining));
     lastRefresh = now;
 }
 

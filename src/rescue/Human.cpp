@@ -104,17 +104,21 @@ void Human::Start() {
 
     audioSource = GetComponent<AudioSource>();
     animator = GetComponent<Animator>();
-    if (Transform* point = transform().Find(GROUND_CHECK)) groundCheck = point;
-    else Logger::Warning("Person \"" + gameObject().Name() + "\" has no child \"GroundCheck\"");
+    if (Transform* point = transform().Find(GROUND_CHECK))
+        groundCheck = point;
+    else
+        Logger::Warning("Person \"" + gameObject().Name() + "\" has no child \"GroundCheck\"");
     if (Transform* rags = transform().Find(SAWBLADE_RAGS)) {
         sawbladeRags = &rags->gameObject();
         rags->gameObject().SetActive(false);
     }
     for (const std::string& name : groundCheckMask) {
         int layer = Layers::NameToLayer(name);
-        if (layer < 0) Logger::Warning("Person \"" + gameObject().Name() +
-                                       "\": groundCheckMask names no layer \"" + name + "\"");
-        else groundMask |= 1u << layer;
+        if (layer < 0)
+            Logger::Warning("Person \"" + gameObject().Name() +
+                            "\": groundCheckMask names no layer \"" + name + "\"");
+        else
+            groundMask |= 1u << layer;
     }
 
     ChooseLook();
@@ -155,8 +159,10 @@ void Human::ChooseLook() {
     } else {
         do {
             type = static_cast<HumanType>(random.RangeExclusive(0, HUMAN_TYPE_COUNT));
-            if (seasonal) type = HumanType::CHRISTMAS_SANTA;
-            else if (type == HumanType::CHRISTMAS_SANTA) continue;
+            if (seasonal)
+                type = HumanType::CHRISTMAS_SANTA;
+            else if (type == HumanType::CHRISTMAS_SANTA)
+                continue;
             SelectRow(type);
         } while (!selectedHumanData || !LookAllowedHere(*selectedHumanData));
     }
@@ -190,8 +196,8 @@ void Human::FixedUpdate() {
     if (!helicopter) return;
 
     if (groundCheck)
-        grounded = Physics2D::Linecast(transform().Position().XY(),
-                                       groundCheck->Position().XY(), groundMask);
+        grounded = Physics2D::Linecast(transform().Position().XY(), groundCheck->Position().XY(),
+                                       groundMask);
     if (state == HumanState::GRAB || state == HumanState::SAVED) return;
     if (!grounded) {
         Run();
@@ -239,8 +245,10 @@ void Human::FaceAndReact(const GameObject& helicopter) {
     }
     const float distance = Vector2::Distance(own, target);
     if (distance < CALL_DISTANCE) YellHey();
-    if (distance < COVER_DISTANCE) Cover();
-    else Idle();
+    if (distance < COVER_DISTANCE)
+        Cover();
+    else
+        Idle();
 }
 
 void Human::YellHey() {
@@ -289,8 +297,10 @@ void Human::GrabOnto(const Collision2D& collision) {
     GameObject& rung = collision.gameObject();
     const float snapped = SnapToRightAngle(transform().Rotation());
     const float held = snapped + rung.transform().Rotation();
-    if (rigidbody) rigidbody->SetRotation(held);
-    else transform().SetRotation(held);
+    if (rigidbody)
+        rigidbody->SetRotation(held);
+    else
+        transform().SetRotation(held);
 
     FixedJoint2D& grip = gameObject().AddComponent<FixedJoint2D>();
     grip.SetAutoConfigureConnectedAnchor(false);

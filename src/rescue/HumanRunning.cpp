@@ -43,8 +43,8 @@ void HumanRunning::FixedUpdate() {
     if (!rigidbody) return;
     // Held on the ladder or sitting on the raft, a runner's legs no longer carry it.
     if (const Human* person = GetComponent<Human>();
-        person && (person->state == Human::HumanState::GRAB ||
-                   person->state == Human::HumanState::SAVED))
+        person &&
+        (person->state == Human::HumanState::GRAB || person->state == Human::HumanState::SAVED))
         return;
     rigidbody->AddForce(direction * constantSpeed);
     rigidbody->SetVelocity(rigidbody->Velocity().Normalized() * constantSpeed);
@@ -60,6 +60,10 @@ void HumanRunning::FixedUpdate() {
             scale.x = -scale.x;
             transform().SetLocalScale(scale);
             direction = -direction;
+            // The push alone never turns a runner round: the speed is topped up along the old
+            // heading each step. Turn the heading too.
+            const Vector2 heading = rigidbody->Velocity();
+            rigidbody->SetVelocity({-heading.x, heading.y});
         }
     }
     Log::Debug("Direction : {}", Text(direction));

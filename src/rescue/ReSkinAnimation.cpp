@@ -18,7 +18,8 @@ void ReSkinAnimation::LateUpdate() {
          gameObject().GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {
         const std::shared_ptr<const Sprite>& shown = renderer->GetSprite();
         if (!shown) continue;
-        if (std::shared_ptr<const Sprite> worn = subSprites.CounterpartOf(*shown); worn && worn != shown)
+        if (std::shared_ptr<const Sprite> worn = subSprites.CounterpartOf(*shown);
+            worn && worn != shown)
             renderer->SetSprite(std::move(worn));
     }
 }

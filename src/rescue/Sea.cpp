@@ -34,7 +34,8 @@ void Sea::Awake() {
 }
 
 float Sea::WaterTop() const {
-    const float halfHeight = box ? box->Size().y * 0.5f * std::fabs(transform().LossyScale().y) : 0.f;
+    const float halfHeight =
+        box ? box->Size().y * 0.5f * std::fabs(transform().LossyScale().y) : 0.f;
     return transform().Position().y + halfHeight;
 }
 
@@ -53,7 +54,8 @@ void Sea::Splash(Collider2D& other) {
         emitter->emissionRate *= impact;
     if (!IsLadderPart(other.gameObject()))
         if (auto* sound = splash->GetComponent<SeaSplash>()) sound->Init(impact);
-    splash->transform().SetPosition({other.transform().Position().x, WaterTop() + SPLASH_HEIGHT, 0.f});
+    splash->transform().SetPosition(
+        {other.transform().Position().x, WaterTop() + SPLASH_HEIGHT, 0.f});
 }
 
 void Sea::OnTriggerStay2D(Collider2D& other) {

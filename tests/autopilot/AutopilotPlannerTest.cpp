@@ -38,6 +38,7 @@ protected:
     static AutopilotView View(Vector2 position, float hangDepth = 1.8f) {
         AutopilotView view;
         view.position = position;
+        view.end = position - Vector2(0.f, hangDepth);  // hanging straight down
         view.hangDepth = hangDepth;
         view.floor = FLOOR;
         view.ceiling = CEILING;
@@ -128,25 +129,61 @@ TEST_F(AutopilotPlannerTest, ItClimbsOnTheSpotBeforeSomethingTheBodyWouldHit) {
     EXPECT_FLOAT_EQ(away.x, -20.f);
 }
 
-TEST_F(AutopilotPlannerTest, OverTheSpotItHangsTheEndOfTheChainOnTheGoal) {
+TEST_F(AutopilotPlannerTest, OverTheSpotItLetsTheEndOfTheChainDownOntoTheGoalOnceRightOverIt) {
     Block("Deck", -4.f, 4.f, 5.f);
     AutopilotTerrain terrain = Terrain();
+    constexpr float HOLD = AutopilotPlanner::HOLD_ABOVE;
     struct Case {
         const char* what;
         Vector2 goal;
+        float offset;  // of the helicopter from the goal, sideways
+        float speed;
         float hangDepth;
         float hover;
     } cases[] = {
-        {"a person on the deck", {0.5f, 5.45f}, 1.8f, 5.45f + 1.8f},
+        {"a person on the deck", {0.5f, 5.45f}, 0.1f, 0.f, 1.8f, 5.45f + 1.8f},
+        {"not yet right over them", {0.5f, 5.45f}, 0.5f, 0.f, 1.8f, 5.45f + 1.8f + HOLD},
+        {"still moving", {0.5f, 5.45f}, 0.1f, 1.f, 1.8f, 5.45f + 1.8f + HOLD},
         // The body stays over the deck even when the chain is short.
-        {"no chain", {0.5f, 5.45f}, 0.f, 5.f + AutopilotPlanner::BODY_DEPTH + AutopilotPlanner::CLEARANCE},
-        {"a person on a high roof", {0.5f, 8.f}, 2.5f, CEILING - AutopilotPlanner::CEILING_MARGIN},
-        {"a goal over the water", {8.f, 3.7f}, 0.3f, FLOOR + AutopilotPlanner::FLOOR_MARGIN},
+        {"no chain", {0.5f, 5.45f}, 0.1f, 0.f, 0.f, 5.f + AutopilotPlanner::BODY_DEPTH + AutopilotPlanner::CLEARANCE},
+        {"a person on a high roof", {0.5f, 8.f}, 0.1f, 0.f, 2.5f, CEILING - AutopilotPlanner::CEILING_MARGIN},
+        {"a goal over the water", {8.f, 3.7f}, 0.1f, 0.f, 0.3f, FLOOR + AutopilotPlanner::FLOOR_MARGIN},
     };
     for (const Case& c : cases) {
-        Vector2 waypoint = planner.Waypoint(View({c.goal.x + 0.3f, 9.f}, c.hangDepth), c.goal, terrain);
+        AutopilotView view = View({c.goal.x + c.offset, 9.f}, c.hangDepth);
+        view.velocity = {c.speed, 0.f};
+        Vector2 waypoint = planner.Waypoint(view, c.goal, terrain);
         EXPECT_FLOAT_EQ(waypoint.x, c.goal.x) << c.what;
         EXPECT_NEAR(waypoint.y, c.hover, 1e-3f) << c.what;
+    }
+    // An end that hangs aside is brought over the goal.
+    AutopilotView swinging = View({0.5f, 7.25f});
+    swinging.hangShift = -0.4f;
+    EXPECT_FLOAT_EQ(planner.Waypoint(swinging, {0.5f, 5.45f}, terrain).x, 0.9f);
+}
+
+TEST_F(AutopilotPlannerTest, CaughtOnSomethingItBacksOffOverTheCatchAndComesAgain) {
+    constexpr float DT = 1.f / 60.f;
+    Vector2 waypoint(-20.f, 9.f);
+    AutopilotView caught = View({3.f, 9.f});
+    caught.end = {4.5f, 8.f};  // trailing, pinned against a wall on the right
+    int frames = 0;
+    while (planner.FreeSnag(caught, waypoint, DT) == waypoint && frames < 600) ++frames;
+    EXPECT_NEAR(frames * DT, AutopilotPlanner::SNAG_SECONDS, 0.05f);
+    Vector2 back = planner.FreeSnag(caught, waypoint, DT);
+    EXPECT_FLOAT_EQ(back.x, 4.5f + AutopilotPlanner::BACK_OFF_DISTANCE);
+    EXPECT_FLOAT_EQ(back.y, CEILING - AutopilotPlanner::CEILING_MARGIN);
+    for (float t = 0.f; t < AutopilotPlanner::BACK_OFF_SECONDS; t += DT) planner.FreeSnag(caught, waypoint, DT);
+    EXPECT_EQ(planner.FreeSnag(caught, waypoint, DT), waypoint);
+
+    // Flying freely, or slowly over the spot, is not being caught.
+    AutopilotPlanner fresh;
+    AutopilotView flying = View({3.f, 9.f});
+    flying.velocity = {-3.f, 0.f};
+    AutopilotView hovering = View({-19.f, 9.f});
+    for (int i = 0; i < 600; ++i) {
+        EXPECT_EQ(fresh.FreeSnag(flying, waypoint, DT), waypoint);
+        EXPECT_EQ(fresh.FreeSnag(hovering, waypoint, DT), waypoint);
     }
 }
 

@@ -21,7 +21,8 @@ using Json = nlohmann::json;
 using platform::FileSystem;
 
 // Files the .NET runtime's formatter wrote for the game's classes (tests/interop/SaveInterop.cs).
-const std::filesystem::path INTEROP = std::filesystem::path(__FILE__).parent_path().parent_path() / "interop";
+const std::filesystem::path INTEROP =
+    std::filesystem::path(__FILE__).parent_path().parent_path() / "interop";
 
 struct Dump {
     int exitCode;
@@ -39,7 +40,7 @@ Dump RunDump(CommandLine::Tool tool, const std::filesystem::path& file) {
 }
 
 TEST(DumpCommandTest, ASaveOfTheRuntimePrintsEveryFieldByName) {
-    Dump dump = RunDump(CommandLine::Tool::SaveDump, INTEROP / "dotnet-no-missions.sav");
+    Dump dump = RunDump(CommandLine::Tool::SaveDump, INTEROP / "dotnet.sav");
     ASSERT_EQ(dump.exitCode, 0) << dump.err;
     Json json = Json::parse(dump.out);
     EXPECT_EQ(json["class"], "GlobalPlayerState");
@@ -54,7 +55,12 @@ TEST(DumpCommandTest, ASaveOfTheRuntimePrintsEveryFieldByName) {
     EXPECT_EQ(json["rotavos"][1]["class"], "GoldenBoyRotavo");
     EXPECT_EQ(json["rotavos"][1]["_name"], "GOLDEN BOY");
     EXPECT_EQ(json["rotavos"][1]["UnlockedLadder"], 5);
-    EXPECT_EQ(json["missions"], nullptr);
+    ASSERT_EQ(json["missions"].size(), 2u);
+    EXPECT_EQ(json["missions"][0]["class"], "SavePeople");
+    EXPECT_EQ(json["missions"][0]["saved"], 2);
+    EXPECT_EQ(json["missions"][1]["class"], "ExplodeBarrelsMission");
+    EXPECT_EQ(json["missions"][1]["missionEventType"], "BARREL_EXPLODE");
+    EXPECT_EQ(json["missions"][1]["difficulty"], "EASY");
     EXPECT_EQ(json["LastMissionType"], "ExplodeBarrelsMission");
     EXPECT_EQ(json.size(), 21u) << "the class and the 20 members";
 }
@@ -68,7 +74,7 @@ TEST(DumpCommandTest, ATimerFilePrintsItsStartInstants) {
 
 TEST(DumpCommandTest, AnUnreadableFileNamesTheFileTheOffsetAndTheRecord) {
     test::TempFolder folder;
-    std::string bytes = FileSystem::ReadAll(INTEROP / "dotnet-no-missions.sav").value();
+    std::string bytes = FileSystem::ReadAll(INTEROP / "dotnet.sav").value();
     std::filesystem::path cut = folder / "cut.sav";
     ASSERT_TRUE(FileSystem::WriteAll(cut, bytes.substr(0, 300)));
     Dump dump = RunDump(CommandLine::Tool::SaveDump, cut);
@@ -82,7 +88,7 @@ TEST(DumpCommandTest, AnUnreadableFileNamesTheFileTheOffsetAndTheRecord) {
     EXPECT_NE(missing.err.find("none.data"), std::string::npos) << missing.err;
 
     // A save file is no timer file.
-    Dump wrong = RunDump(CommandLine::Tool::TimersDump, INTEROP / "dotnet-no-missions.sav");
+    Dump wrong = RunDump(CommandLine::Tool::TimersDump, INTEROP / "dotnet.sav");
     EXPECT_EQ(wrong.exitCode, 1);
     EXPECT_NE(wrong.err.find("\"GlobalPlayerState\" is not one this file may contain"),
               std::string::npos)
@@ -98,13 +104,15 @@ TEST(DumpCommandTest, TheExecutableDumpsThePlayersOwnSave) {
     state.selectedRotavo = state.rotavos->front();
     SaveFile::Save(state, data / GlobalPlayerState::SAVE_FILE_NAME);
 
-    std::string command = std::string(ROTAVO_EXECUTABLE) + " --data-dir '" + data.Path().string() +
-                          "' --headless --frames 1 save dump 2>/dev/null";
+    // Headless, so a build that does not know the tool runs one frame and stops.
+    std::string command = std::string(ROTAVO_EXECUTABLE) + " save dump --data-dir '" +
+                          data.Path().string() + "' --headless --frames 1 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_TRUE(pipe);
     std::string output;
     std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        output.append(buffer.data(), n);
     int status = pclose(pipe);
     Json json = Json::parse(output, nullptr, false);
     if (json.is_discarded() || !json.contains("class")) {

@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "missions/kinds/ExplodeBarrelsMission.h"
+#include "missions/kinds/SavePeople.h"
 #include "platform/files/FileSystem.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
@@ -57,9 +59,11 @@ std::vector<std::uint8_t> Bytes(const std::filesystem::path& file) {
 class MonoInteropTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!OnPath("mcs") || !OnPath("mono")) GTEST_SKIP() << "Mono (mcs and mono) is not installed";
+        if (!OnPath("mcs") || !OnPath("mono"))
+            GTEST_SKIP() << "Mono (mcs and mono) is not installed";
         // The assembly's name is the one the game's classes are recorded under.
-        std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "SaveInterop.cs";
+        std::filesystem::path source =
+            std::filesystem::path(__FILE__).parent_path() / "SaveInterop.cs";
         ASSERT_TRUE(RunCommand("mcs -nologo -out:" + Tool() + " " + source.string()));
     }
 
@@ -73,7 +77,7 @@ protected:
 
 TEST_F(MonoInteropTest, ASaveWrittenByTheRuntimeLoadsInTheGame) {
     std::filesystem::path file = folder / "dotnet.sav";
-    ASSERT_TRUE(Mono("write-save " + file.string() + " no-missions"));
+    ASSERT_TRUE(Mono("write-save " + file.string() + ""));
     nrbf::NrbfError error;
     auto state = PlayerStateCodec().Decode(Bytes(file), error);
     ASSERT_TRUE(state) << error.Describe();
@@ -86,7 +90,8 @@ TEST_F(MonoInteropTest, ASaveWrittenByTheRuntimeLoadsInTheGame) {
     EXPECT_EQ(state->highScore, 7);
     EXPECT_EQ(state->unlockedLevels, (GlobalPlayerState::LevelList{Level::OIL_RIG, Level::DESERT}));
     EXPECT_EQ(state->desertCost, 50);
-    EXPECT_EQ(state->scores, (GlobalPlayerState::ScoreTable{{Level::OIL_RIG, 12}, {Level::SURVIVAL, 3}}));
+    EXPECT_EQ(state->scores,
+              (GlobalPlayerState::ScoreTable{{Level::OIL_RIG, 12}, {Level::SURVIVAL, 3}}));
     ASSERT_TRUE(state->rotavos);
     ASSERT_EQ(state->rotavos->size(), 3u);
     const Rotavo& golden = *(*state->rotavos)[1];
@@ -100,6 +105,17 @@ TEST_F(MonoInteropTest, ASaveWrittenByTheRuntimeLoadsInTheGame) {
     EXPECT_EQ((*state->rotavos)[2]->ClassName(), "BasicRotavo");
     EXPECT_EQ(state->selectedRotavo, (*state->rotavos)[1]) << "one object, as the runtime wrote it";
     EXPECT_TRUE(state->IsMusicMuted);
+    ASSERT_TRUE(state->missions);
+    ASSERT_EQ(state->missions->size(), 2u);
+    const Mission& people = *(*state->missions)[0];
+    EXPECT_EQ(people.ClassName(), "SavePeople");
+    EXPECT_EQ(people.missionText, "Save 3 people") << "kept as the runtime stored it";
+    EXPECT_EQ(people.RewardCoins, 5);
+    EXPECT_EQ(people.ProgressText(), "67");
+    const Mission& barrels = *(*state->missions)[1];
+    EXPECT_EQ(barrels.ClassName(), "ExplodeBarrelsMission");
+    EXPECT_EQ(barrels.ProgressText(), "33");
+    EXPECT_EQ(barrels.difficulty, MissionDifficulty::EASY);
     EXPECT_EQ(state->LastMissionType, "ExplodeBarrelsMission");
     EXPECT_TRUE(state->HasPassedTutorial);
 }
@@ -118,6 +134,13 @@ TEST_F(MonoInteropTest, ASaveWrittenByTheGameLoadsInTheRuntime) {
     basic->UnlockedArmor = 3;
     state.rotavos = GlobalPlayerState::RotavoList{starter, basic};
     state.selectedRotavo = basic;
+    auto people = std::make_shared<SavePeople>();
+    people->saved = 1;
+    people->missionText = "Save 3 people";
+    auto barrels = std::make_shared<ExplodeBarrelsMission>();
+    barrels->progress = 2;
+    barrels->missionText = "Explode 3 barrels";
+    state.missions = GlobalPlayerState::MissionList{people, barrels};
     state.LastMissionType = "ExplodeBarrelsMission";
     state.InterstitialAdsDisabled = true;
     nrbf::NrbfError error;
@@ -135,9 +158,14 @@ TEST_F(MonoInteropTest, ASaveWrittenByTheGameLoadsInTheRuntime) {
     EXPECT_EQ(lines["isFirstTimeGameServicesAuthentication"], "True");
     EXPECT_EQ(lines["unlockedLevels"], "OIL_RIG,SURVIVAL");
     EXPECT_EQ(lines["scores"], "DESERT:4");
-    EXPECT_EQ(lines["rotavos[0]"], "StarterRotavo starter STARTER 0 True 0 True True False 0/0 0/0 0/0 False");
-    EXPECT_EQ(lines["rotavos[1]"], "BasicRotavo basic RESCUE 300 True 0 False True False 0/0 2/3 0/0 False");
+    EXPECT_EQ(lines["rotavos[0]"],
+              "StarterRotavo starter STARTER 0 True 0 True True False 0/0 0/0 0/0 False");
+    EXPECT_EQ(lines["rotavos[1]"],
+              "BasicRotavo basic RESCUE 300 True 0 False True False 0/0 2/3 0/0 False");
     EXPECT_EQ(lines["selectedRotavo"], "1") << "the runtime sees one object";
+    EXPECT_EQ(lines["missions[0]"], "SavePeople Save 3 people 5 False EASY 1/3");
+    EXPECT_EQ(lines["missions[1]"],
+              "ExplodeBarrelsMission Explode 3 barrels 5 False EASY 2/3 BARREL_EXPLODE");
     EXPECT_EQ(lines["LastMissionType"], "ExplodeBarrelsMission");
     EXPECT_EQ(lines["InterstitialAdsDisabled"], "True");
 }
@@ -148,8 +176,9 @@ TEST_F(MonoInteropTest, TimerFilesGoBothWays) {
     nrbf::NrbfError error;
     auto data = TimerFile::Decode(Bytes(dotnet), error);
     ASSERT_TRUE(data) << error.Describe();
-    EXPECT_EQ(data->TimerValues, (decltype(data->TimerValues){{"COIN_DOUBLER_AD", 1},
-                                                              {"FREE_GIFT_COOLDOWN", 638'000'000'000'000'000}}));
+    EXPECT_EQ(data->TimerValues,
+              (decltype(data->TimerValues){{"COIN_DOUBLER_AD", 1},
+                                           {"FREE_GIFT_COOLDOWN", 638'000'000'000'000'000}}));
 
     TimerData ours;
     ours.TimerValues = {{"MISSION_REROLL_COOLDOWN", 5}, {"ONE_SECOND", 638'000'000'000'000'001}};
@@ -158,7 +187,8 @@ TEST_F(MonoInteropTest, TimerFilesGoBothWays) {
     ASSERT_TRUE(FileSystem::WriteAll(file, std::string(bytes.begin(), bytes.end())));
     auto output = Mono("read-timers " + file.string());
     ASSERT_TRUE(output);
-    EXPECT_EQ(Lines(*output)["TimerValues"], "MISSION_REROLL_COOLDOWN:5,ONE_SECOND:638000000000000001");
+    EXPECT_EQ(Lines(*output)["TimerValues"],
+              "MISSION_REROLL_COOLDOWN:5,ONE_SECOND:638000000000000001");
 
     TimerData empty;
     bytes = TimerFile::Encode(empty, error);

@@ -1,7 +1,6 @@
 // The game's saved classes as the .NET runtime knows them, and a small tool around the runtime's
 // binary formatter: it writes the fixtures the game must read, and reads back what the game wrote.
-//   write-save FILE [no-missions]         write a known state
-//   write-timers FILE                     write known timers
+//   write-save FILE | write-timers FILE   write a known state
 //   read-save FILE  | read-timers FILE    print what the runtime read, one "name=value" a line
 using System;
 using System.Collections.Generic;
@@ -120,7 +119,7 @@ public class TimerData {
 }
 
 public static class SaveInterop {
-    static GlobalPlayerState KnownState(bool withMissions) {
+    static GlobalPlayerState KnownState() {
         var state = new GlobalPlayerState();
         state.isVirtualJoystickDialogShown = true;
         state.timestamp = 638000000000000000L;
@@ -143,7 +142,7 @@ public static class SaveInterop {
         save.Saved = 2;
         var barrels = new ExplodeBarrelsMission();
         barrels.ProgressCount = 1;
-        if (withMissions) state.missions = new List<Mission> { save, barrels };
+        state.missions = new List<Mission> { save, barrels };
         state.LastMissionType = typeof(ExplodeBarrelsMission);
         state.HasPassedTutorial = true;
         return state;
@@ -212,8 +211,8 @@ public static class SaveInterop {
     }
 
     public static int Main(string[] args) {
-        if (args.Length < 2 || args.Length > 3) {
-            Console.Error.WriteLine("usage: SaveInterop write-save|write-timers|read-save|read-timers FILE [no-missions]");
+        if (args.Length != 2) {
+            Console.Error.WriteLine("usage: SaveInterop write-save|write-timers|read-save|read-timers FILE");
             return 2;
         }
         var formatter = new BinaryFormatter();
@@ -222,7 +221,7 @@ public static class SaveInterop {
             case "write-save":
             case "write-timers":
                 using (var stream = File.Create(file)) {
-                    formatter.Serialize(stream, args[0] == "write-save" ? (object)KnownState(args.Length == 2) : KnownTimers());
+                    formatter.Serialize(stream, args[0] == "write-save" ? (object)KnownState() : KnownTimers());
                 }
                 return 0;
             case "read-save":

@@ -36,14 +36,22 @@ protected:
     void TearDown() override { LevelConfig::levelNumber = 1; }
 };
 
-// The saved members as the save file sees them.
+// The saved members as the save file sees them, and the properties as panels read them.
 class MemberNames final : public platform::Fields {
 public:
     std::vector<std::string> names;
+    std::vector<std::string> properties;
 
 protected:
     void Visit(std::string_view name, platform::FieldAccess, platform::FieldFlag) override {
         names.emplace_back(name);
+    }
+    bool WantsProperty(std::string_view) override { return true; }
+    void ReceiveProperty(std::string_view name, platform::FieldValue value) override {
+        std::string text = std::string(name) + "=";
+        if (auto* string = std::get_if<std::string>(&value)) text += *string;
+        if (auto* number = std::get_if<float>(&value)) text += std::to_string(*number);
+        properties.push_back(text);
     }
 };
 
@@ -55,21 +63,30 @@ struct KindCase {
 
 const std::vector<KindCase> KINDS{
     {"CollectCrates", "COLLECT 3 LOOT CRATES", {"crates", "cratesGoal"}},
-    {"ExplodeBarrelsMission", "BLOW UP 3 EXPLOSIVE BARRELS", {"goal", "progress", "missionEventType"}},
+    {"ExplodeBarrelsMission",
+     "BLOW UP 3 EXPLOSIVE BARRELS",
+     {"goal", "progress", "missionEventType"}},
     {"FowlPlayMission", "SURVIVE A SEAGULL ATTACK", {}},
     {"HardRouteMission", "FLY THROUGH A HARD ROUTE", {"count", "progress"}},
     {"LaunchPanicMission", "TAKE A MISSILE HIT AND FLY ON", {}},
     {"LumberjackMission", "DESTROY A SAW BLADE", {}},
     {"MissileManiacMission", "BLOW UP 1 MISSILE CANNON", {"goal", "progress", "missionEventType"}},
-    {"NeedABathMission", "WASH 3 BURNED PEOPLE IN THE SEA", {"goal", "progress", "missionEventType"}},
+    {"NeedABathMission",
+     "WASH 3 BURNED PEOPLE IN THE SEA",
+     {"goal", "progress", "missionEventType"}},
     {"PassLevelMission", "CLEAR STAGE 3 IN ONE RUN", {"passLevel"}},
-    {"PestControlMission", "PUT 3 SEAGULLS OUT OF ACTION", {"goal", "progress", "missionEventType"}},
+    {"PestControlMission",
+     "PUT 3 SEAGULLS OUT OF ACTION",
+     {"goal", "progress", "missionEventType"}},
     {"SavePeople", "SAVE 3 PEOPLE", {"people", "saved"}},
-    {"SavePersonFromWaterMission", "SAVE SOMEONE AFTER PICKING A PERSON OUT OF THE WATER",
+    {"SavePersonFromWaterMission",
+     "SAVE SOMEONE AFTER PICKING A PERSON OUT OF THE WATER",
      {"count", "grabbedWhileSubmerged", "progress"}},
-    {"SavePersonNoHarmMission", "SAVE SOMEONE BEFORE ANYONE GETS HURT",
+    {"SavePersonNoHarmMission",
+     "SAVE SOMEONE BEFORE ANYONE GETS HURT",
      {"count", "damaged", "progress"}},
-    {"SmokediverMission", "SAVE SOMEONE AFTER A PERSON HAS BEEN BURNED",
+    {"SmokediverMission",
+     "SAVE SOMEONE AFTER A PERSON HAS BEEN BURNED",
      {"count", "smoked", "progress"}},
     {"SomersaultMission", "DO A SOMERSAULT", {"count", "grabbedWhileSubmerged", "progress"}},
 };
@@ -111,6 +128,16 @@ TEST_F(MissionKindsTest, EveryKindDeclaresItsSavedMembersBaseFirstInOrder) {
     }
 }
 
+TEST_F(MissionKindsTest, PanelsReadTheShownTextsAndProgressByName) {
+    std::shared_ptr<Mission> mission = Create("SavePeople");
+    mission->OnMissionEvent(MissionEvent(Type::PERSON_SAVE));
+    MemberNames members;
+    mission->Reflect(members);
+    EXPECT_EQ(members.properties,
+              (std::vector<std::string>{"MissionText=SAVE 3 PEOPLE", "RewardText=REWARD: 5 COINS",
+                                        "ProgressText=33", "Progress=0.333333"}));
+}
+
 // One event and what the mission shows afterwards.
 struct Step {
     MissionEvent event;
@@ -144,8 +171,7 @@ const std::vector<EventCase> EVENT_CASES{
      {{E(Type::NEUTRALIZE_SEAGULL), false, false, "0"},
       {E(Type::SEAGULL_ATTACK_SURVIVED), true, true, "100"}}},
     {"HardRouteMission",
-     {{E(Type::PASS_LEVEL), false, false, "0"},
-      {E(Type::TRAVERSE_HARD_ROUTE), true, true, "100"}}},
+     {{E(Type::PASS_LEVEL), false, false, "0"}, {E(Type::TRAVERSE_HARD_ROUTE), true, true, "100"}}},
     {"LaunchPanicMission",
      {{E(Type::DESTROY_MISSILE_CANNON), false, false, "0"},
       {E(Type::SURVIVE_MISSILE_HIT), true, true, "100"}}},
@@ -235,8 +261,8 @@ TEST_F(MissionKindsTest, ASaveLeavesTheFlagSetForTheNextSaveOfTheStage) {
 
 TEST_F(MissionKindsTest, PassLevelProgressFollowsTheStageNumberAndStopsAtFull) {
     std::shared_ptr<Mission> mission = Create("PassLevelMission");
-    const std::pair<int, const char*> stages[]{{1, "0"}, {2, "33"}, {3, "67"}, {4, "100"},
-                                               {9, "100"}};
+    const std::pair<int, const char*> stages[]{
+        {1, "0"}, {2, "33"}, {3, "67"}, {4, "100"}, {9, "100"}};
     for (auto [stage, text] : stages) {
         LevelConfig::levelNumber = stage;
         EXPECT_EQ(mission->ProgressText(), text) << "stage " << stage;

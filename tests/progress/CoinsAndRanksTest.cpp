@@ -33,7 +33,7 @@ protected:
 
     static void Fresh() {
         Preferences::DeleteAll();
-        platform::FileSystem::Remove(platform::DataFolder::Resolve("game.data"));
+        platform::FileSystem::Remove(platform::DataFolder::Resolve(Timers::TIMER_DATA_FILE));
         Timers::Reload();
         AchievementUtil::ClearTriggered();
         GlobalPlayerState::ResetProgress();

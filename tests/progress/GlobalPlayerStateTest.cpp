@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/engine/Logger.h"
 #include "platform/files/FileSystem.h"
 #include "progress/Rotavo.h"
@@ -53,6 +55,65 @@ TEST_F(GlobalPlayerStateTest, WithoutASaveFileLoadGivesANewStateAndResetDeletesT
     EXPECT_FALSE(platform::FileSystem::Exists(file));
     EXPECT_EQ(state().coins, 0) << "a fresh live state";
     EXPECT_EQ(state().SelectedRotavo().Power, 0) << "no upgrades left over in the catalogue";
+}
+
+// What the next start of the game reads back from the save file.
+class PlayerStateFileTest : public GlobalPlayerStateTest {
+protected:
+    static std::filesystem::path File() { return GlobalPlayerState::GetSaveFilePath(); }
+};
+
+TEST_F(PlayerStateFileTest, ALoadedStateIsRepairedAndKeepsTheSelectedRecord) {
+    auto starter = Rotavo::Create("StarterRotavo");
+    auto steam = Rotavo::Create("SteamRotavo");
+    steam->Power = 9;
+    steam->Armor = -2;
+    steam->Ladder = 3;
+    steam->UnlockedPower = 9;
+    state().rotavos = GlobalPlayerState::RotavoList{starter, steam};
+    state().selectedRotavo = steam;
+    state().unlockedLevels.emplace();
+    state().coins = 12;
+    GlobalPlayerState::Save();
+
+    std::unique_ptr<GlobalPlayerState> loaded = GlobalPlayerState::Load();
+    EXPECT_EQ(loaded->coins, 12);
+    ASSERT_EQ(loaded->Rotavos().size(), 2u);
+    Rotavo& flown = loaded->SelectedRotavo();
+    EXPECT_EQ(flown.ClassName(), "SteamRotavo") << "a model never offered still loads";
+    EXPECT_EQ(&flown, loaded->Rotavos()[1].get()) << "one object, as it was saved";
+    EXPECT_EQ(flown.Power, 5);
+    EXPECT_EQ(flown.Armor, 0);
+    EXPECT_EQ(flown.Ladder, 3);
+    EXPECT_EQ(flown.UnlockedPower, 9);
+    EXPECT_EQ(loaded->GetUnlockedLevels(), GlobalPlayerState::LevelList{Level::OIL_RIG});
+}
+
+TEST_F(PlayerStateFileTest, ADamagedSaveGivesANewStateAndTheNextSaveReplacesIt) {
+    state().coins = 30;
+    GlobalPlayerState::Save();
+    std::optional<std::string> bytes = platform::FileSystem::ReadAll(File());
+    ASSERT_TRUE(bytes);
+    ASSERT_TRUE(platform::FileSystem::WriteAll(File(), bytes->substr(0, bytes->size() / 2)));
+
+    platform::LogCapture log;
+    std::unique_ptr<GlobalPlayerState> loaded = GlobalPlayerState::Load();
+    EXPECT_EQ(log.Count("Unable to load GlobalPlayerState, creating a new one instead"), 1);
+    EXPECT_EQ(loaded->coins, 0);
+
+    state().coins = 7;
+    GlobalPlayerState::Save();
+    EXPECT_EQ(GlobalPlayerState::Load()->coins, 7);
+}
+
+TEST_F(PlayerStateFileTest, AResetForgetsTheSaveAndItsBackup) {
+    state().coins = 5;
+    GlobalPlayerState::Save();
+    state().coins = 6;
+    GlobalPlayerState::Save();  // the first save is the backup now
+    GlobalPlayerState::ResetProgress();
+    EXPECT_EQ(state().coins, 0);
+    EXPECT_EQ(GlobalPlayerState::Load()->coins, 0) << "nothing left to fall back on";
 }
 
 TEST_F(GlobalPlayerStateTest, UpgradeLevelsAreClampedToTheirRange) {

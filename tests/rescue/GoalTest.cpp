@@ -103,7 +103,8 @@ TEST_F(GoalTest, AchievementsTellADroppedPersonAndOneThatWasInTheSea) {
         bool wasInSea;
     };
     for (Case c : {Case{true, false}, Case{false, false}, Case{true, true}}) {
-        SCOPED_TRACE(testing::Message() << "carried " << c.carried << ", in the sea " << c.wasInSea);
+        SCOPED_TRACE(testing::Message()
+                     << "carried " << c.carried << ", in the sea " << c.wasInSea);
         AchievementUtil::ClearTriggered();
         RunningStage(1);
         GameObject::Create(scene(), "Someone still waiting").SetTag(Constants::TAG_PEOPLE);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "helicopter/HelicopterTest.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Operations.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -19,6 +20,13 @@ using State = Human::HumanState;
 
 class HumanTest : public HelicopterTest {
 protected:
+    // Frames are shorter than physics steps: runs frames until one physics step has passed.
+    void StepPhysicsOnce() {
+        const double before = Time::FixedElapsed();
+        do Step();
+        while (Time::FixedElapsed() == before);
+    }
+
     // A helicopter held in the air with a "Ladder"-tagged rung hanging under it.
     PlayerLogic& HelicopterWithRung(Vector2 position) {
         PlayerLogic& helicopter = MakeHelicopter(position, RigidbodyType2D::Kinematic);
@@ -150,6 +158,59 @@ TEST_F(HumanTest, TheSawbladeTearsTheClothesAndMakesThePersonScreamOnlyOffCooldo
     person.screamCooldownTimer = 4.f;
     person.ApplySawbladeEffect();
     EXPECT_FLOAT_EQ(person.screamCooldownTimer, 4.f) << "still cooling down";
+}
+
+TEST_F(HumanTest, PeopleScreamWhenFlungFastHeldOnlyWhenVeryFastNeverInTheWater) {
+    struct Case {
+        float speed;
+        bool held;
+        bool inWater;
+        bool screams;
+    };
+    float x = 0.f;
+    for (Case c : {Case{16.f, true, false, true}, Case{14.f, true, false, false},
+                   Case{8.f, false, false, true}, Case{6.f, false, false, false},
+                   Case{16.f, false, true, false}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.speed << (c.held ? " held" : "") << (c.inWater ? " in water" : ""));
+        Human& person = MakePerson({x += 10.f, 0.f});
+        auto& body = *person.GetComponent<Rigidbody2D>();
+        body.SetGravityScale(0.f);
+        Step();
+        person.submerged = c.inWater;
+        if (c.held) person.Grab();
+        body.SetVelocity({c.speed, 0.f});
+        StepPhysicsOnce();
+        EXPECT_EQ(person.soundState == Human::SoundState::SCREAMING, c.screams);
+        if (!c.screams) continue;
+        // Not again until the cooldown is over.
+        person.soundState = Human::SoundState::QUIET;
+        body.SetVelocity({c.speed, 0.f});
+        StepPhysicsOnce();
+        EXPECT_EQ(person.soundState, Human::SoundState::QUIET);
+        EXPECT_GT(person.screamCooldownTimer, 9.9f);
+    }
+}
+
+TEST_F(HumanTest, APersonWithItsHeadUnderWaterGurglesUntilItComesUp) {
+    Human& person = MakePerson({0.f, -1.f});
+    person.humanData.front().drownClips = {platform::SoundRef("Drown1")};
+    auto& body = *person.GetComponent<Rigidbody2D>();
+    body.SetGravityScale(0.f);
+    MakeSeaZone(0.f);
+    Step(6);
+    ASSERT_TRUE(person.submerged);
+    EXPECT_TRUE(person.headSubmerged);
+    EXPECT_EQ(person.soundState, Human::SoundState::DROWNING);
+    StepSeconds(3.0);
+    EXPECT_TRUE(person.screamAudioSource->IsPlaying()) << "clip after clip";
+
+    body.SetPosition({0.f, -0.1f});
+    Step(6);
+    EXPECT_TRUE(person.submerged) << "the body is still in the water";
+    EXPECT_FALSE(person.headSubmerged);
+    EXPECT_EQ(person.soundState, Human::SoundState::QUIET);
+    EXPECT_FALSE(person.screamAudioSource->IsPlaying());
 }
 
 TEST_F(HumanTest, ATableWithoutALookForTheLevelWarnsInsteadOfDrawingForEver) {

@@ -24,7 +24,9 @@ Human& MakePerson(Vector2 position) {
     GameObject::Create(Human::GROUND_CHECK, &person.transform())
         .transform()
         .SetLocalPosition({0.f, -0.1f});
-    GameObject::Create(Human::HEAD, &person.transform()).transform().SetLocalPosition({0.f, 0.072f});
+    GameObject::Create(Human::HEAD, &person.transform())
+        .transform()
+        .SetLocalPosition({0.f, 0.072f});
     GameObject::Create(Human::SAWBLADE_RAGS, &person.transform());
     Human& human = person.AddComponent<Human>();
     human.groundCheckMask = {"Ground"};

@@ -2,6 +2,7 @@
 
 namespace rotavo {
 
-ExplodeBarrelsMission::ExplodeBarrelsMission() : BasicMission("mission.explodeBarrels", MissionEventType::BARREL_EXPLODE, 3) {}
+ExplodeBarrelsMission::ExplodeBarrelsMission()
+    : BasicMission("mission.explodeBarrels", MissionEventType::BARREL_EXPLODE, 3) {}
 
 }  // namespace rotavo

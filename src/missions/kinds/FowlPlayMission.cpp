@@ -2,6 +2,7 @@
 
 namespace rotavo {
 
-FowlPlayMission::FowlPlayMission() : OneShotMission("mission.fowlplay", MissionEventType::SEAGULL_ATTACK_SURVIVED) {}
+FowlPlayMission::FowlPlayMission()
+    : OneShotMission("mission.fowlplay", MissionEventType::SEAGULL_ATTACK_SURVIVED) {}
 
 }  // namespace rotavo

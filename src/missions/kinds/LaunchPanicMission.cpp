@@ -2,6 +2,7 @@
 
 namespace rotavo {
 
-LaunchPanicMission::LaunchPanicMission() : OneShotMission("mission.launchPanic", MissionEventType::SURVIVE_MISSILE_HIT) {}
+LaunchPanicMission::LaunchPanicMission()
+    : OneShotMission("mission.launchPanic", MissionEventType::SURVIVE_MISSILE_HIT) {}
 
 }  // namespace rotavo

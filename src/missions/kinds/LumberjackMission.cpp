@@ -2,6 +2,7 @@
 
 namespace rotavo {
 
-LumberjackMission::LumberjackMission() : OneShotMission("mission.lumberjack", MissionEventType::DESTROY_SAWBLADE) {}
+LumberjackMission::LumberjackMission()
+    : OneShotMission("mission.lumberjack", MissionEventType::DESTROY_SAWBLADE) {}
 
 }  // namespace rotavo

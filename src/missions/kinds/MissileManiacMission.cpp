@@ -2,6 +2,7 @@
 
 namespace rotavo {
 
-MissileManiacMission::MissileManiacMission() : BasicMission("mission.missileManiac", MissionEventType::DESTROY_MISSILE_CANNON, 1) {}
+MissileManiacMission::MissileManiacMission()
+    : BasicMission("mission.missileManiac", MissionEventType::DESTROY_MISSILE_CANNON, 1) {}
 
 }  // namespace rotavo

@@ -2,6 +2,7 @@
 
 namespace rotavo {
 
-NeedABathMission::NeedABathMission() : BasicMission("mission.needABath", MissionEventType::PERSON_CLEANSED, 3) {}
+NeedABathMission::NeedABathMission()
+    : BasicMission("mission.needABath", MissionEventType::PERSON_CLEANSED, 3) {}
 
 }  // namespace rotavo

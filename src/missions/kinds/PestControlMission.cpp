@@ -2,6 +2,7 @@
 
 namespace rotavo {
 
-PestControlMission::PestControlMission() : BasicMission("mission.pestControl", MissionEventType::NEUTRALIZE_SEAGULL, 3) {}
+PestControlMission::PestControlMission()
+    : BasicMission("mission.pestControl", MissionEventType::NEUTRALIZE_SEAGULL, 3) {}
 
 }  // namespace rotavo

@@ -2,7 +2,8 @@
 
 namespace rotavo {
 
-SavePersonFromWaterMission::SavePersonFromWaterMission() : ConditionalSaveMission("mission.savePersonFromWater", true) {}
+SavePersonFromWaterMission::SavePersonFromWaterMission()
+    : ConditionalSaveMission("mission.savePersonFromWater", true) {}
 
 void SavePersonFromWaterMission::Reflect(platform::Fields& fields) {
     Mission::Reflect(fields);

@@ -2,7 +2,8 @@
 
 namespace rotavo {
 
-SavePersonNoHarmMission::SavePersonNoHarmMission() : ConditionalSaveMission("mission.savePersonNoHarm", false) {}
+SavePersonNoHarmMission::SavePersonNoHarmMission()
+    : ConditionalSaveMission("mission.savePersonNoHarm", false) {}
 
 void SavePersonNoHarmMission::Reflect(platform::Fields& fields) {
     Mission::Reflect(fields);

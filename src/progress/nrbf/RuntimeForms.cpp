@@ -58,7 +58,7 @@ const ArrayObject* ArrayMember(const ClassObject& object, const char* name) {
 
 // The runtime sizes a dictionary's buckets by the primes of its hash helpers.
 std::int32_t HashSizeFor(std::size_t count) {
-    static constexpr std::array<std::int32_t, 12> PRIMES{3,  7,  11, 17,  23,  29,
+    static constexpr std::array<std::int32_t, 12> PRIMES{3,  7,  11, 17, 23, 29,
                                                          37, 47, 59, 71, 89, 107};
     for (std::int32_t prime : PRIMES) {
         if (static_cast<std::size_t>(prime) >= count) return prime;
@@ -193,9 +193,8 @@ std::optional<std::string> RuntimeForms::ReferencedType(const Value& reference) 
 }
 
 const std::set<std::string>& RuntimeForms::ClassNames() {
-    static const std::set<std::string> names{LIST,           DICTIONARY,      PAIR,
-                                             ENUM_COMPARER,  GENERIC_COMPARER, OBJECT_COMPARER,
-                                             TYPE_HOLDER};
+    static const std::set<std::string> names{
+        LIST, DICTIONARY, PAIR, ENUM_COMPARER, GENERIC_COMPARER, OBJECT_COMPARER, TYPE_HOLDER};
     return names;
 }
 

@@ -47,9 +47,8 @@ std::optional<TypeName> TypeName::Parse(std::string_view text, int maxDepth) {
         std::string_view group = list.substr(at + 1, end - at - 1);
         // The argument's own name may hold brackets: its assembly starts after them.
         std::size_t nameEnd = group.find('[');
-        std::size_t comma = group.find(',', nameEnd == std::string_view::npos
-                                                 ? 0
-                                                 : Closing(group, nameEnd));
+        std::size_t comma =
+            group.find(',', nameEnd == std::string_view::npos ? 0 : Closing(group, nameEnd));
         std::string_view typeText = Trim(group.substr(0, comma));
         std::string_view assembly =
             comma == std::string_view::npos ? std::string_view{} : Trim(group.substr(comma + 1));

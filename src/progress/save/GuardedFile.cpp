@@ -36,8 +36,8 @@ bool TryFile(const std::filesystem::path& file, const GuardedFile::Accept& accep
         error = "'" + file.string() + "': " + error;
     }
     std::filesystem::path kept = SetAside(file);
-    std::string where = kept.empty() ? "it could not be moved aside"
-                                     : "kept it as '" + kept.string() + "'";
+    std::string where =
+        kept.empty() ? "it could not be moved aside" : "kept it as '" + kept.string() + "'";
     Logger::Warning(std::string(warning) + " (" + error + "; " + where + ")");
     return false;
 }
@@ -55,8 +55,8 @@ std::filesystem::path GuardedFile::Load(const std::filesystem::path& file, const
     if (TryFile(file, accept, warning)) return file;
     std::filesystem::path backup = BackupOf(file);
     if (TryFile(backup, accept, warning)) {
-        Logger::Warning("Using the backup '" + backup.string() + "' in place of '" +
-                        file.string() + "'");
+        Logger::Warning("Using the backup '" + backup.string() + "' in place of '" + file.string() +
+                        "'");
         return backup;
     }
     return {};

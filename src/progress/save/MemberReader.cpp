@@ -39,8 +39,7 @@ MemberReader::MemberReader(const nrbf::ClassObject& source) : source(source) {
 std::string MemberReader::PlainName(const std::string& memberName) {
     std::string name = memberName.substr(memberName.rfind('+') + 1);
     constexpr std::string_view BACKING = ">k__BackingField";
-    if (name.size() > BACKING.size() + 1 && name.front() == '<' &&
-        name.ends_with(BACKING)) {
+    if (name.size() > BACKING.size() + 1 && name.front() == '<' && name.ends_with(BACKING)) {
         name = name.substr(1, name.size() - BACKING.size() - 1);
     }
     return name;
@@ -48,8 +47,8 @@ std::string MemberReader::PlainName(const std::string& memberName) {
 
 void MemberReader::Mismatch(std::string_view name, const char* expected) {
     if (error.empty()) {
-        error = "member \"" + std::string(name) + "\" of " + source.className + " is not " +
-                expected;
+        error =
+            "member \"" + std::string(name) + "\" of " + source.className + " is not " + expected;
     }
 }
 

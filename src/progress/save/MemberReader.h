@@ -23,7 +23,8 @@ public:
     static std::string PlainName(const std::string& memberName);
 
 protected:
-    void Visit(std::string_view name, platform::FieldAccess field, platform::FieldFlag flag) override;
+    void Visit(std::string_view name, platform::FieldAccess field,
+               platform::FieldFlag flag) override;
 
 private:
     void Mismatch(std::string_view name, const char* expected);

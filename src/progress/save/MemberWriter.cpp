@@ -4,8 +4,8 @@
 
 namespace rotavo {
 
-using platform::FieldKind;
 using nrbf::Primitive;
+using platform::FieldKind;
 
 void MemberWriter::Visit(std::string_view name, platform::FieldAccess field,
                          platform::FieldFlag /*flag*/) {
@@ -28,7 +28,8 @@ void MemberWriter::Visit(std::string_view name, platform::FieldAccess field,
             return;
         case FieldKind::Enum:
             if (auto type = SaveTypes::EnumType(*field.type)) {
-                target.Add(member, nrbf::RuntimeForms::Enum(*type, field.type->getInt(field.address)));
+                target.Add(member,
+                           nrbf::RuntimeForms::Enum(*type, field.type->getInt(field.address)));
                 return;
             }
             break;

@@ -16,7 +16,8 @@ public:
     const std::string& Error() const { return error; }
 
 protected:
-    void Visit(std::string_view name, platform::FieldAccess field, platform::FieldFlag flag) override;
+    void Visit(std::string_view name, platform::FieldAccess field,
+               platform::FieldFlag flag) override;
 
 private:
     nrbf::ClassObject& target;

@@ -1,6 +1,6 @@
 #include "progress/save/PlayerStateCodec.h"
 
-#include <map>
+#include <string_view>
 #include <unordered_map>
 
 #include "missions/Mission.h"
@@ -36,9 +36,9 @@ struct Unusable {
 };
 
 template <class Record>
-[[gnu::no_sanitize("vptr")]] Value RecordToClass(Record& record) {
-    auto object = std::make_shared<ClassObject>(std::string(record.ClassName()),
-                                                SaveTypes::GAME_LIBRARY);
+Value RecordToClass(Record& record) {
+    auto object =
+        std::make_shared<ClassObject>(std::string(record.ClassName()), SaveTypes::GAME_LIBRARY);
     MemberWriter writer(*object);
     record.Reflect(writer);
     if (!writer.Error().empty()) throw Unusable{{0, object->className, writer.Error()}};
@@ -111,16 +111,20 @@ public:
 
     void operator()(const char* name, bool value) { root.Add(name, Primitive::Boolean(value)); }
     void operator()(const char* name, int value) { root.Add(name, Primitive::Int32(value)); }
-    void operator()(const char* name, std::int64_t value) { root.Add(name, Primitive::Int64(value)); }
+    void operator()(const char* name, std::int64_t value) {
+        root.Add(name, Primitive::Int64(value));
+    }
     void operator()(const char* name, float value) { root.Add(name, Primitive::Single(value)); }
 
     void operator()(const char* name, const std::shared_ptr<Rotavo>& selected) {
         Value value = Null{};
-        if (selected) value = RecordsToClasses(GlobalPlayerState::RotavoList{selected}, rotavos).front();
+        if (selected)
+            value = RecordsToClasses(GlobalPlayerState::RotavoList{selected}, rotavos).front();
         root.Add(name, RotavoType().declaration, value);
     }
     void operator()(const char* name, const std::optional<GlobalPlayerState::LevelList>& levels) {
-        static const MemberType declaration = DeclarationOf(RuntimeForms::List(SaveTypes::Level(), {}));
+        static const MemberType declaration =
+            DeclarationOf(RuntimeForms::List(SaveTypes::Level(), {}));
         if (!levels) return root.Add(name, declaration, Null{});
         std::vector<Value> items;
         for (LevelConfig::Level level : *levels) items.push_back(Level(level));
@@ -131,8 +135,10 @@ public:
             DeclarationOf(RuntimeForms::Dictionary(SaveTypes::Level(), ScoreType(), {}));
         if (!scores) return root.Add(name, declaration, Null{});
         RuntimeForms::Pairs pairs;
-        for (const auto& [level, score] : *scores) pairs.emplace_back(Level(level), Primitive::Int32(score));
-        root.Add(name, declaration, RuntimeForms::Dictionary(SaveTypes::Level(), ScoreType(), std::move(pairs)));
+        for (const auto& [level, score] : *scores)
+            pairs.emplace_back(Level(level), Primitive::Int32(score));
+        root.Add(name, declaration,
+                 RuntimeForms::Dictionary(SaveTypes::Level(), ScoreType(), std::move(pairs)));
     }
     void operator()(const char* name, const std::optional<GlobalPlayerState::RotavoList>& list) {
         AddList(name, RotavoType(), list, rotavos);
@@ -143,7 +149,8 @@ public:
     // The last mission's class, as a reference to the type.
     void operator()(const char* name, const std::string& typeName) {
         Value value = Null{};
-        if (!typeName.empty()) value = RuntimeForms::TypeReference(typeName, SaveTypes::GAME_LIBRARY);
+        if (!typeName.empty())
+            value = RuntimeForms::TypeReference(typeName, SaveTypes::GAME_LIBRARY);
         root.Add(name, MemberType::SystemClass(TYPE_HOLDER), value);
     }
 
@@ -175,7 +182,8 @@ public:
     }
 
     void operator()(const char* name, bool& field) {
-        if (auto* value = Primitive(name, PrimitiveType::Boolean, "a boolean")) field = value->AsBool();
+        if (auto* value = Primitive(name, PrimitiveType::Boolean, "a boolean"))
+            field = value->AsBool();
     }
     void operator()(const char* name, int& field) {
         if (auto* value = Primitive(name, PrimitiveType::Int32, "a 32-bit integer")) {
@@ -183,7 +191,8 @@ public:
         }
     }
     void operator()(const char* name, std::int64_t& field) {
-        if (auto* value = Primitive(name, PrimitiveType::Int64, "a 64-bit integer")) field = value->AsInt64();
+        if (auto* value = Primitive(name, PrimitiveType::Int64, "a 64-bit integer"))
+            field = value->AsInt64();
     }
     void operator()(const char* name, float& field) {
         if (auto* value = Primitive(name, PrimitiveType::Single, "a 32-bit number")) {
@@ -274,23 +283,29 @@ private:
         if (!items) return;
         list.emplace();
         for (const Value& item : *items) {
-            if (std::holds_alternative<Null>(item)) Fail(name, "holds an empty entry");
+            // The runtime's lists may hold nulls; the game's never do.
+            if (std::holds_alternative<Null>(item)) continue;
             list->push_back(ReadRecord<Record>(item, factory, what));
         }
     }
 
     // One record per class object: a second reference to it gives the same record.
     template <class Record, class Factory>
-    [[gnu::no_sanitize("vptr")]] std::shared_ptr<Record> ReadRecord(const Value& value, const Factory& factory, const char* what) {
+    std::shared_ptr<Record> ReadRecord(const Value& value, const Factory& factory,
+                                       const char* what) {
         auto* object = std::get_if<ClassPtr>(&value);
-        if (!object || !*object) Fail(root, std::string("a member that should hold ") + what + " holds none");
+        if (!object || !*object)
+            Fail(root, std::string("a member that should hold ") + what + " holds none");
         auto known = records.find(object->get());
         if (known != records.end()) {
-            if (known->second.kind != what) Fail(**object, std::string("the record is not ") + what);
+            if (known->second.kind != what)
+                Fail(**object, std::string("the record is not ") + what);
             return std::static_pointer_cast<Record>(known->second.record);
         }
         std::shared_ptr<Record> record = factory ? factory((*object)->className) : nullptr;
-        if (!record) Fail(**object, "class \"" + (*object)->className + "\" is not " + what + " the game knows");
+        if (!record)
+            Fail(**object,
+                 "class \"" + (*object)->className + "\" is not " + what + " the game knows");
         MemberReader reader(**object);
         record->Reflect(reader);
         if (!reader.Error().empty()) Fail(**object, reader.Error());
@@ -300,7 +315,7 @@ private:
 
     struct Known {
         std::shared_ptr<void> record;
-        const char* kind;
+        std::string_view kind;
     };
 
     const SaveTypes& types;
@@ -329,8 +344,8 @@ std::unique_ptr<GlobalPlayerState> PlayerStateCodec::FromGraph(const Value& root
                                                                NrbfError& error) const {
     auto* object = std::get_if<ClassPtr>(&root);
     if (!object || !*object || (*object)->className != ROOT_CLASS) {
-        std::string found = object && *object ? "class \"" + (*object)->className + "\""
-                                              : std::string("no class");
+        std::string found =
+            object && *object ? "class \"" + (*object)->className + "\"" : std::string("no class");
         error = {object && *object ? (*object)->offset : 0, "root",
                  "the root is " + found + ", not " + ROOT_CLASS};
         return nullptr;

@@ -10,7 +10,8 @@
 namespace rotavo {
 
 namespace {
-constexpr const char* UNABLE_TO_LOAD = "Unable to load GlobalPlayerState, creating a new one instead";
+constexpr const char* UNABLE_TO_LOAD =
+    "Unable to load GlobalPlayerState, creating a new one instead";
 }
 
 std::unique_ptr<GlobalPlayerState> SaveFile::Load(const std::filesystem::path& file) {

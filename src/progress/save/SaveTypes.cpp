@@ -4,6 +4,7 @@
 
 #include "level/LevelConfig.h"
 #include "missions/Mission.h"
+#include "missions/MissionCatalogue.h"
 #include "progress/Rotavo.h"
 
 namespace rotavo {
@@ -12,7 +13,7 @@ namespace {
 // Argument types of the runtime's forms and the declared item types of the lists.
 const std::set<std::string, std::less<>>& SaveSupportNames() {
     static const std::set<std::string, std::less<>> names{
-        "GlobalPlayerState", "Rotavo",          "Mission",       "LevelConfig+Level",
+        "GlobalPlayerState", "Rotavo",           "Mission",     "LevelConfig+Level",
         "MissionDifficulty", "MissionEventType", "System.Int32"};
     return names;
 }
@@ -26,7 +27,7 @@ bool IsRuntimeForm(const std::string& className) {
 SaveTypes SaveTypes::Game() {
     SaveTypes types;
     types.rotavo = Rotavo::Create;
-    types.mission = [](std::string_view) -> std::shared_ptr<Mission> { return nullptr; };
+    types.mission = MissionCatalogue::CreateMission;
     return types;
 }
 

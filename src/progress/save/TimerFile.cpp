@@ -56,7 +56,8 @@ void TimerFile::Save(const TimerData& data, const std::filesystem::path& file) {
 
 Value TimerFile::ToGraph(const TimerData& data) {
     RuntimeForms::Pairs pairs;
-    for (const auto& [id, start] : data.TimerValues) pairs.emplace_back(id, Primitive::Int64(start));
+    for (const auto& [id, start] : data.TimerValues)
+        pairs.emplace_back(id, Primitive::Int64(start));
     auto root = std::make_shared<ClassObject>(TimerData::CLASS_NAME, SaveTypes::GAME_LIBRARY);
     root->Add(MEMBER, RuntimeForms::Dictionary(RuntimeType::String(),
                                                RuntimeType::Primitive(PrimitiveType::Int64),
@@ -71,7 +72,8 @@ std::vector<std::uint8_t> TimerFile::Encode(const TimerData& data, NrbfError& er
     return {};
 }
 
-std::unique_ptr<TimerData> TimerFile::Decode(std::span<const std::uint8_t> bytes, NrbfError& error) {
+std::unique_ptr<TimerData> TimerFile::Decode(std::span<const std::uint8_t> bytes,
+                                             NrbfError& error) {
     nrbf::ReadOptions options;
     options.allowClass = SaveTypes::AllowsInTimers;
     nrbf::ReadResult read = nrbf::Reader(options).Read(bytes);

@@ -296,7 +296,8 @@ TEST(NrbfReaderTest, OnlyAllowedClassesAreRead) {
     ReadOptions options;
     options.allowClass = ReadOptions::Only({"State", "Model"});
     EXPECT_TRUE(Reader(options).Read(RichStream()).Ok() == false);
-    options.allowClass = ReadOptions::Only({"State", "Model", "System.Collections.Generic.KeyValuePair"});
+    options.allowClass =
+        ReadOptions::Only({"State", "Model", "System.Collections.Generic.KeyValuePair"});
     EXPECT_TRUE(Reader(options).Read(RichStream()).Ok());
 
     ReadResult read = Reader(options).Read(DocumentSample());

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "missions/kinds/ExplodeBarrelsMission.h"
+#include "missions/kinds/SavePeople.h"
 #include "platform/engine/Logger.h"
 #include "platform/files/FileSystem.h"
 #include "progress/GlobalPlayerState.h"
@@ -52,6 +54,13 @@ GlobalPlayerState FullState() {
     state.selectedRotavo = golden;
     state.IsTutorialShown = true;
     state.IsMusicMuted = true;
+    auto people = std::make_shared<SavePeople>();
+    people->saved = 2;
+    people->Completed = true;
+    auto barrels = std::make_shared<ExplodeBarrelsMission>();
+    barrels->progress = 1;
+    barrels->missionText = "Blow up 3 barrels";
+    state.missions = GlobalPlayerState::MissionList{people, barrels};
     state.LastMissionType = "SavePeople";
     state.HasPassedTutorial = true;
     state.InterstitialAdsDisabled = true;
@@ -113,7 +122,20 @@ void ExpectSameState(const GlobalPlayerState& expected, const GlobalPlayerState&
     EXPECT_EQ(expected.IsTutorialShown, actual.IsTutorialShown);
     EXPECT_EQ(expected.IsSoundMuted, actual.IsSoundMuted);
     EXPECT_EQ(expected.IsMusicMuted, actual.IsMusicMuted);
-    EXPECT_EQ(expected.missions.has_value(), actual.missions.has_value());
+    ASSERT_EQ(expected.missions.has_value(), actual.missions.has_value());
+    if (expected.missions) {
+        ASSERT_EQ(expected.missions->size(), actual.missions->size());
+        for (std::size_t i = 0; i < expected.missions->size(); ++i) {
+            const Mission& a = *(*expected.missions)[i];
+            const Mission& b = *(*actual.missions)[i];
+            EXPECT_EQ(a.ClassName(), b.ClassName());
+            EXPECT_EQ(a.missionText, b.missionText);
+            EXPECT_EQ(a.rewardText, b.rewardText);
+            EXPECT_EQ(a.RewardCoins, b.RewardCoins);
+            EXPECT_EQ(a.Completed, b.Completed);
+            EXPECT_EQ(a.Progress(), b.Progress()) << "the counters";
+        }
+    }
     EXPECT_EQ(expected.LastMissionType, actual.LastMissionType);
     EXPECT_EQ(expected.HasPassedTutorial, actual.HasPassedTutorial);
     EXPECT_EQ(expected.InterstitialAdsDisabled, actual.InterstitialAdsDisabled);
@@ -196,15 +218,20 @@ TEST(PlayerStateCodecTest, RecordsTheGameCannotUseAreErrorsNamingThem) {
          [&](nrbf::ClassObject& root) {
              auto& items = std::get<std::shared_ptr<nrbf::ClassObject>>(member(root, "rotavos"));
              auto& array = std::get<std::shared_ptr<nrbf::ArrayObject>>(items->members[0].value);
-             std::get<std::shared_ptr<nrbf::ClassObject>>(array->items[0])->className = "System.IO.FileInfo";
+             std::get<std::shared_ptr<nrbf::ClassObject>>(array->items[0])->className =
+                 "System.IO.FileInfo";
          },
          "class \"System.IO.FileInfo\" is not a model"},
-        {"coins as text", [&](nrbf::ClassObject& root) { member(root, "<coins>k__BackingField") = std::string("lots"); },
+        {"coins as text",
+         [&](nrbf::ClassObject& root) {
+             member(root, "<coins>k__BackingField") = std::string("lots");
+         },
          "member \"coins\" is not a 32-bit integer"},
         {"a level out of range",
          [&](nrbf::ClassObject& root) {
-             root.Add("unlockedLevels", nrbf::RuntimeForms::List(SaveTypes::Level(),
-                                                                 {nrbf::RuntimeForms::Enum(SaveTypes::Level(), 9)}));
+             root.Add("unlockedLevels",
+                      nrbf::RuntimeForms::List(SaveTypes::Level(),
+                                               {nrbf::RuntimeForms::Enum(SaveTypes::Level(), 9)}));
          },
          "holds a value that is no level"},
         {"a list that is no list",
@@ -216,7 +243,8 @@ TEST(PlayerStateCodecTest, RecordsTheGameCannotUseAreErrorsNamingThem) {
         c.spoil(*root);
         nrbf::NrbfError error;
         EXPECT_FALSE(PlayerStateCodec().FromGraph(root, error)) << c.what;
-        EXPECT_NE(error.Describe().find(c.message), std::string::npos) << c.what << ": " << error.Describe();
+        EXPECT_NE(error.Describe().find(c.message), std::string::npos)
+            << c.what << ": " << error.Describe();
     }
 
     auto other = std::make_shared<nrbf::ClassObject>("TimerData", SaveTypes::GAME_LIBRARY);
@@ -268,7 +296,9 @@ protected:
     void Write(const std::filesystem::path& path, std::string_view bytes) {
         ASSERT_TRUE(FileSystem::WriteAll(path, bytes));
     }
-    std::string Read(const std::filesystem::path& path) { return FileSystem::ReadAll(path).value_or(""); }
+    std::string Read(const std::filesystem::path& path) {
+        return FileSystem::ReadAll(path).value_or("");
+    }
 };
 
 TEST_F(SaveFileTest, ASaveKeepsThePreviousFileAsItsBackup) {

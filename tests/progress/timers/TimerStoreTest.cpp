@@ -6,9 +6,9 @@
 #include "platform/files/FileSystem.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Timer.h"
-#include "progress/timers/TimerClock.h"
 #include "progress/TimerData.h"
 #include "progress/save/TimerFile.h"
+#include "progress/timers/TimerClock.h"
 
 namespace rotavo {
 namespace {
@@ -63,7 +63,8 @@ TEST_F(TimerStoreTest, AnUnknownIdWarnsChangesNothingAndStillWritesTheFile) {
     EXPECT_TRUE(FileSystem::Exists(File()));
     nrbf::NrbfError error;
     std::string bytes = FileSystem::ReadAll(File()).value();
-    auto data = TimerFile::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), error);
+    auto data = TimerFile::Decode(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), error);
     ASSERT_TRUE(data) << error.Describe();
     EXPECT_TRUE(data->TimerValues.empty());
 

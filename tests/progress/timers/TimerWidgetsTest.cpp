@@ -32,7 +32,8 @@ protected:
 };
 
 TEST_F(TimerWidgetsTest, AButtonOnAnIdleTimerCanBePressedAndThePressStartsTheTimer) {
-    TimerButton& widget = MakeTimerButton("FREE_GIFT_COOLDOWN", [](TimerButton& w) { w.clickResetsTimer = true; });
+    TimerButton& widget =
+        MakeTimerButton("FREE_GIFT_COOLDOWN", [](TimerButton& w) { w.clickResetsTimer = true; });
     int clicks = 0;
     ButtonOf(widget).AddListener([&] { ++clicks; });
     Step();
@@ -49,9 +50,11 @@ TEST_F(TimerWidgetsTest, AButtonOnAnIdleTimerCanBePressedAndThePressStartsTheTim
 
 TEST_F(TimerWidgetsTest, ARunningTimerHidesOrDisablesTheButton) {
     Timers::ResetTimer(Timer::COIN_DOUBLER_AD_COOLDOWN);
-    TimerButton& hidden = MakeTimerButton("COIN_DOUBLER_AD_COOLDOWN", [](TimerButton& w) { w.hidesButtonWhenTimerActive = true; });
+    TimerButton& hidden = MakeTimerButton(
+        "COIN_DOUBLER_AD_COOLDOWN", [](TimerButton& w) { w.hidesButtonWhenTimerActive = true; });
     TimerButton& disabled = MakeTimerButton("COIN_DOUBLER_AD_COOLDOWN");
-    TimerButton& forced = MakeTimerButton("ONE_SECOND", [](TimerButton& w) { w.forceInteractableToDisabled = true; });
+    TimerButton& forced =
+        MakeTimerButton("ONE_SECOND", [](TimerButton& w) { w.forceInteractableToDisabled = true; });
     Step();
     EXPECT_FALSE(hidden.gameObject().ActiveSelf());
     EXPECT_TRUE(disabled.gameObject().ActiveSelf());
@@ -60,12 +63,14 @@ TEST_F(TimerWidgetsTest, ARunningTimerHidesOrDisablesTheButton) {
 }
 
 TEST_F(TimerWidgetsTest, AButtonThatNeedsAVideoWaitsForTheAdFacade) {
-    TimerButton& alone = MakeTimerButton("STORE_COIN_REWARD_COOLDOWN", [](TimerButton& w) { w.requiresAds = true; });
+    TimerButton& alone =
+        MakeTimerButton("STORE_COIN_REWARD_COOLDOWN", [](TimerButton& w) { w.requiresAds = true; });
     Step();
     EXPECT_FALSE(ButtonOf(alone).interactable) << "no ad facade in the scene";
 
     platform::GameObject::Create("Ads").AddComponent<RemovedAllAdsManager>();
-    TimerButton& withAds = MakeTimerButton("STORE_COIN_REWARD_COOLDOWN", [](TimerButton& w) { w.requiresAds = true; });
+    TimerButton& withAds =
+        MakeTimerButton("STORE_COIN_REWARD_COOLDOWN", [](TimerButton& w) { w.requiresAds = true; });
     Step();
     EXPECT_TRUE(ButtonOf(withAds).interactable);
 }
@@ -95,10 +100,11 @@ TEST(TimerCountdownFormatTest, RemainingTicksFormatAsAClockTime) {
         const char* shown;
     } cases[] = {
         {"H:mm:ss", "2:09:05"}, {"HH:mm:ss", "02:09:05"}, {"m:ss", "9:05"},
-        {"mm\\:ss", "09:05"},   {"ss.fff", "05.123"},    {"'Free in' H'h'", "Free in 2h"},
-        {"Now!", "Now!"},       {"hh tt", "02 AM"},      {"", ""},
+        {"mm\\:ss", "09:05"},   {"ss.fff", "05.123"},     {"'Free in' H'h'", "Free in 2h"},
+        {"Now!", "Now!"},       {"hh tt", "02 AM"},       {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(TimerCountdown::Format(left, c.format), c.shown) << c.format;
+    for (const Case& c : cases)
+        EXPECT_EQ(TimerCountdown::Format(left, c.format), c.shown) << c.format;
     EXPECT_EQ(TimerCountdown::Format(0, "H:mm:ss"), "0:00:00");
 }
 

@@ -1,0 +1,88 @@
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "missions/MissionCatalogue.h"
+#include "platform/engine/Logger.h"
+#include "progress/GlobalPlayerState.h"
+#include "progress/Rotavo.h"
+#include "progress/save/PlayerStateCodec.h"
+#include "progress/save/SaveFile.h"
+
+namespace {
+
+using namespace rotavo;
+
+// A player far into the game: every model on offer, upgraded, and three missions.
+GlobalPlayerState BigState() {
+    GlobalPlayerState state;
+    state.coins = 123'456;
+    state.awesomeness = 9'876'543;
+    state.unlockedLevels = GlobalPlayerState::LevelList{
+        LevelConfig::Level::OIL_RIG, LevelConfig::Level::DESERT, LevelConfig::Level::SURVIVAL};
+    state.scores = GlobalPlayerState::ScoreTable{{LevelConfig::Level::OIL_RIG, 31},
+                                                 {LevelConfig::Level::DESERT, 12},
+                                                 {LevelConfig::Level::SURVIVAL, 4}};
+    state.rotavos.emplace();
+    for (const auto& entry : GlobalPlayerState::ALL_ROTAVOS) {
+        auto model = Rotavo::Create(entry->ClassName());
+        model->Unlocked = true;
+        model->Power = model->UnlockedPower = 3;
+        model->Armor = model->UnlockedArmor = 4;
+        model->Ladder = model->UnlockedLadder = 5;
+        state.rotavos->push_back(model);
+    }
+    state.selectedRotavo = state.rotavos->back();
+    state.missions =
+        GlobalPlayerState::MissionList{MissionCatalogue::CreateMission("SavePeople"),
+                                       MissionCatalogue::CreateMission("PassLevelMission"),
+                                       MissionCatalogue::CreateMission("ExplodeBarrelsMission")};
+    state.LastMissionType = "SomersaultMission";
+    return state;
+}
+
+class SaveFolder {
+public:
+    SaveFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "rotavo-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~SaveFolder() {
+        std::error_code code;
+        std::filesystem::remove_all(path, code);
+    }
+    std::filesystem::path path;
+};
+
+// The whole save: encoding, the temporary file written and flushed, the backup and the rename.
+void BM_SaveFileSave(benchmark::State& run) {
+    SaveFolder folder;
+    GlobalPlayerState state = BigState();
+    std::filesystem::path file = folder.path / GlobalPlayerState::SAVE_FILE_NAME;
+    for (auto _ : run) SaveFile::Save(state, file);
+    run.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+}
+BENCHMARK(BM_SaveFileSave)->Unit(benchmark::kMicrosecond);
+
+// The encoding alone, to tell it from the disk's share of a save.
+void BM_SaveFileEncode(benchmark::State& run) {
+    GlobalPlayerState state = BigState();
+    PlayerStateCodec codec;
+    nrbf::NrbfError error;
+    for (auto _ : run) benchmark::DoNotOptimize(codec.Encode(state, error));
+}
+BENCHMARK(BM_SaveFileEncode)->Unit(benchmark::kMicrosecond);
+
+// The whole load: reading the file, the bounded reader and the records made by class name.
+void BM_SaveFileLoad(benchmark::State& run) {
+    SaveFolder folder;
+    std::filesystem::path file = folder.path / GlobalPlayerState::SAVE_FILE_NAME;
+    SaveFile::Save(BigState(), file);
+    for (auto _ : run) benchmark::DoNotOptimize(SaveFile::Load(file));
+}
+BENCHMARK(BM_SaveFileLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
