@@ -1,5 +1,6 @@
 #include "helicopter/HangingLadder.h"
 
+#include "helicopter/PlayerLogic.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Scene.h"

@@ -15,7 +15,7 @@ class Template;
 }  // namespace platform
 
 // A ladder of rigid rungs joined by hinges, hung from a body: the helicopter's own ladder and the
-// external ladders of some models. The last rung is the one people grab.
+// external ladders of some models. The last rung, tagged "Ladder", is the one people grab.
 class HangingLadder {
 public:
     static constexpr float RUNG_SPACING = 0.25f;

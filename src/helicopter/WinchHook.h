@@ -34,7 +34,7 @@ public:
     static constexpr float MOTOR_MAX_EXTEND = 0.9f;
     static constexpr const char* GRABBED_PARAMETER = "Grabbed";
 
-    // The helicopter body the rope hangs from.
+    // The helicopter body the rope hangs from; the winch is a child of its object.
     platform::Ref<platform::Rigidbody2D> connectedBody;
     platform::TemplateRef ropePiece;
     platform::TemplateRef hookHead;

@@ -143,6 +143,23 @@ TEST_F(DamageTest, ACollisionHurtsOnlyAboveTheSpeedAndOnceInHalfASecond) {
     EXPECT_EQ(CountNamed("Sparks"), 4) << "every contact throws sparks, soft ones too";
 }
 
+TEST_F(DamageTest, FlyingHardIntoAWallKillsAnUnarmouredHelicopterAndLeavesItsWreck) {
+    PlayerLogic& helicopter = ArmouredHelicopter(0);
+    // The fuselage's own collider moves to its wreck in the middle of the contact callbacks.
+    GameObject& fuselage = helicopter.transform().Find("Body")->gameObject();
+    fuselage.AddComponent<BoxCollider2D>();
+    Obstacle().transform().SetPosition({3.f, 2.f});
+    helicopter.damageTimer = 1.f;
+    BodyOf(helicopter).SetVelocity({8.f, 0.f});
+    StepSeconds(0.5);
+    EXPECT_TRUE(helicopter.IsDead());
+    EXPECT_GE(CountNamed("Sparks"), 1);
+    EXPECT_EQ(CountNamed("Explosion"), 1);
+    EXPECT_NE(fuselage.GetComponent<Rigidbody2D>(), nullptr);
+    EXPECT_EQ(fuselage.GetComponent<BoxCollider2D>()->AttachedRigidbody(),
+              fuselage.GetComponent<Rigidbody2D>());
+}
+
 TEST_F(DamageTest, AFastPickupResetsTheCoolDownWithoutHarm) {
     PlayerLogic& helicopter = ArmouredHelicopter(1);
     GameObject& coin = Obstacle("Coin", true);
