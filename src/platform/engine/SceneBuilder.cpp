@@ -156,16 +156,19 @@ GameObject* SceneBuilder::BuildObject(const json& node, Transform* parent, const
     ApplyObjectSettings(object, node, here, false);
     if (auto it = node.find("components"); it != node.end())
         BuildComponents(object, *it, here.Child("components"), false);
-    if (auto it = node.find("children"); it != node.end()) {
-        Location childrenAt = here.Child("children");
-        if (!it->is_array()) {
-            Error(childrenAt, "expected an array of objects");
-        } else {
-            for (size_t i = 0; i < it->size(); ++i)
-                BuildObject((*it)[i], &object.transform(), childrenAt.Child(i), false, depth);
-        }
-    }
+    if (auto it = node.find("children"); it != node.end())
+        BuildChildren(object, *it, here.Child("children"), depth);
     return &object;
+}
+
+void SceneBuilder::BuildChildren(GameObject& parent, const json& list, const Location& at,
+                                 int depth) {
+    if (!list.is_array()) {
+        Error(at, "expected an array of objects");
+        return;
+    }
+    for (size_t i = 0; i < list.size(); ++i)
+        BuildObject(list[i], &parent.transform(), at.Child(i), false, depth);
 }
 
 GameObject* SceneBuilder::BuildInstance(const json& node, Transform* parent, const Location& at,
@@ -193,6 +196,8 @@ GameObject* SceneBuilder::BuildInstance(const json& node, Transform* parent, con
     ApplyObjectSettings(*instance, node, at, true);
     if (auto it = node.find("components"); it != node.end())
         BuildComponents(*instance, *it, at.Child("components"), true);
+    if (auto it = node.find("children"); it != node.end())
+        BuildChildren(*instance, *it, at.Child("children"), depth);
     return instance;
 }
 
@@ -220,7 +225,7 @@ void SceneBuilder::ApplyObjectSettings(GameObject& object, const json& node, con
             ApplyTransform(object, value, keyAt);
         } else if (key == "template") {
             if (!instance) Error(keyAt, "unexpected template");
-        } else if (key == "components" || (key == "children" && !instance)) {
+        } else if (key == "components" || key == "children") {
             // built by the caller
         } else {
             Error(keyAt, "unknown key \"" + key + "\"");

@@ -62,6 +62,8 @@ private:
                             bool startsScope, int depth);
     GameObject* BuildInstance(const nlohmann::json& node, Transform* parent, const Location& at,
                               int depth);
+    // Children of an object, or added to an instance of a template.
+    void BuildChildren(GameObject& parent, const nlohmann::json& list, const Location& at, int depth);
     void ApplyObjectSettings(GameObject& object, const nlohmann::json& node, const Location& at,
                              bool instance);
     void ApplyTransform(GameObject& object, const nlohmann::json& node, const Location& at);

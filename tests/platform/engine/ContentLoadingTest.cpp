@@ -212,12 +212,13 @@ TEST_F(ContentLoadingTest, TemplateReferencesResolveInsideEachInstance) {
     EXPECT_EQ(first->GetComponent<Everything>()->other.Get(), first);  // "" is the instance root
 }
 
-TEST_F(ContentLoadingTest, AnInstanceChangesItsTemplatesComponentsOrAddsNewOnes) {
+TEST_F(ContentLoadingTest, AnInstanceChangesItsTemplatesComponentsAndAddsNewOnesAndChildren) {
     content.Write("scenes/overrides.json", R"({"objects": [
         {"name": "Plain", "template": "Props/Box"},
         {"name": "Tuned", "template": "Props/Box",
          "components": [{"type": "Everything", "count": 7, "enabled": false}, {"type": "Everything"}]},
-        {"name": "Dressed", "template": "Props/Anvil", "components": [{"type": "Everything", "text": "new"}]}]})");
+        {"name": "Dressed", "template": "Props/Anvil", "components": [{"type": "Everything", "text": "new"}],
+         "children": [{"name": "Handle"}]}]})");
     SceneManager::LoadNow("overrides");
     auto everything = [](std::string_view name) {
         return SceneManager::Find(name)->GetComponents<Everything>();
@@ -230,6 +231,7 @@ TEST_F(ContentLoadingTest, AnInstanceChangesItsTemplatesComponentsOrAddsNewOnes)
     EXPECT_EQ(everything("Plain")[0]->count, 0) << "the template itself is untouched";
     ASSERT_EQ(everything("Dressed").size(), 1u);
     EXPECT_EQ(everything("Dressed")[0]->text, "new");
+    EXPECT_NE(SceneManager::Find("Dressed")->transform().Find("Handle"), nullptr) << "children are added";
 
     ContentReport report = ValidateScene(
         R"([{"template": "Props/Box", "components": [{"type": "Everything", "cuont": 1}, {"type": "Nothing"}]}])");
