@@ -122,12 +122,14 @@ TEST_F(TimerStoreTest, EveryCutAndFlipOfATimerFileIsAnErrorOrUsable) {
         EXPECT_FALSE(TimerFile::Decode(std::span(bytes).first(size), error)) << size;
     }
     constexpr std::int64_t YEAR = 366LL * 86'400 * SECOND;
-    int usable = 0;
+    int changed = 0;
     for (std::size_t at = 0; at < bytes.size(); ++at) {
         for (int bit = 0; bit < 8; ++bit) {
             std::vector<std::uint8_t> damaged = bytes;
             damaged[at] ^= static_cast<std::uint8_t>(1u << bit);
-            if (!TimerFile::Decode(damaged, error)) continue;
+            std::unique_ptr<TimerData> decoded = TimerFile::Decode(damaged, error);
+            // Unchanged timers are the good file's; only changed ones need the load.
+            if (!decoded || decoded->TimerValues == data.TimerValues) continue;
             // Loaded the game's way; written plainly, as no crash can happen in between.
             std::ofstream(File(), std::ios::binary | std::ios::trunc)
                 .write(reinterpret_cast<const char*>(damaged.data()),
@@ -140,10 +142,10 @@ TEST_F(TimerStoreTest, EveryCutAndFlipOfATimerFileIsAnErrorOrUsable) {
                 EXPECT_LE(remaining, timer->Duration + YEAR)
                     << timer->Id << ", byte " << at << " bit " << bit;
             }
-            ++usable;
+            ++changed;
         }
     }
-    EXPECT_GT(usable, 0);
+    EXPECT_GT(changed, 0);
 }
 
 }  // namespace
