@@ -136,6 +136,7 @@ int App::Main(const std::vector<std::string>& arguments) {
         std::cout << "rotavo " << ROTAVO_VERSION << '\n';
         return 0;
     }
+    DataFolder::SetApplication("", "Rotavo");
     if (!line->dataDir.empty()) DataFolder::SetOverride(line->dataDir);
     if (line->tool != CommandLine::Tool::None) return RunDumpCommand(*line);
 

@@ -5,6 +5,7 @@
 
 #include "platform/files/DataFolder.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/GuardedFile.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/TimerData.h"
 #include "progress/Timers.h"
@@ -112,7 +113,8 @@ int RunDumpCommand(const CommandLine& line, std::ostream& out, std::ostream& err
                                  : save                 ? GlobalPlayerState::GetSaveFilePath()
                                         : platform::DataFolder::Resolve(Timers::TIMER_DATA_FILE);
     std::string error;
-    std::optional<std::string> text = platform::FileSystem::ReadAll(file, &error);
+    std::optional<std::string> text =
+        platform::FileSystem::ReadAll(file, &error, platform::GuardedFile::MAX_BYTES);
     if (!text) {
         err << "rotavo: " << error << '\n';
         return 1;

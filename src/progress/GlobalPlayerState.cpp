@@ -7,6 +7,7 @@
 #include "platform/engine/Logger.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/GuardedFile.h"
 #include "progress/Constants.h"
 #include "progress/Rotavo.h"
 #include "progress/StatsUtil.h"
@@ -27,7 +28,6 @@
 #include "progress/rotavos/StarterRotavo.h"
 #include "progress/rotavos/UfoRotavo.h"
 #include "progress/rotavos/VacuumRotavo.h"
-#include "progress/save/GuardedFile.h"
 #include "progress/save/SaveFile.h"
 #include "rescue/Human.h"
 #include "services/achievements/AchievementUtil.h"
@@ -36,6 +36,7 @@
 namespace rotavo {
 
 using platform::FileSystem;
+using platform::GuardedFile;
 
 const std::array<std::shared_ptr<Rotavo>, 15> GlobalPlayerState::ALL_ROTAVOS{
     std::make_shared<StarterRotavo>(),   std::make_shared<BasicRotavo>(),

@@ -42,6 +42,20 @@ std::int64_t LocalOffsetSeconds(std::time_t instant) {
     return static_cast<std::int64_t>(std::difftime(std::mktime(&local), std::mktime(&utc)));
 }
 
+// A clock set back puts a start ahead of it and lengthens the wait; a start more than a year
+// ahead can only come from a damaged file and would hold its timer for ages.
+constexpr std::int64_t MAX_START_AHEAD = 366LL * 24 * 3600 * Timer::TICKS_PER_SECOND;
+
+void RestartStartsFarAhead(TimerData& data, std::int64_t now) {
+    for (auto& [id, start] : data.TimerValues) {
+        if (start - now <= MAX_START_AHEAD) continue;
+        platform::Logger::Warning("Timer " + id +
+                                  " started more than a year ahead of the clock (at " +
+                                  std::to_string(start) + " ticks); it counts as started now");
+        start = now;
+    }
+}
+
 }  // namespace
 
 std::int64_t Timers::NowTicks() {
@@ -57,7 +71,10 @@ void Timers::SetClock(Clock source) {
 }
 
 TimerData& Timers::Data() {
-    if (!loaded()) loaded() = TimerFile::Load(TimerFilePath());
+    if (!loaded()) {
+        loaded() = TimerFile::Load(TimerFilePath());
+        RestartStartsFarAhead(*loaded(), NowTicks());
+    }
     return *loaded();
 }
 

@@ -1,6 +1,7 @@
 #include "app/DumpCommand.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -91,6 +92,22 @@ TEST(DumpCommandTest, AnUnreadableFileNamesTheFileTheOffsetAndTheRecord) {
     EXPECT_NE(wrong.err.find("\"GlobalPlayerState\" is not one this file may contain"),
               std::string::npos)
         << wrong.err;
+}
+
+TEST(DumpCommandTest, WhatIsNoRegularFileFailsAtOnceSayingWhatItIs) {
+    test::TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    struct Case {
+        std::filesystem::path file;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"/dev/zero", "it is a character device, not a regular file"},
+                          Case{folder / "fifo", "it is a FIFO, not a regular file"},
+                          Case{folder.Path(), "it is a folder, not a regular file"}}) {
+        Dump dump = RunDump(CommandLine::Tool::SaveDump, c.file);
+        EXPECT_EQ(dump.exitCode, 1);
+        EXPECT_EQ(dump.err, "rotavo: Unable to read '" + c.file.string() + "': " + c.reason + "\n");
+    }
 }
 
 // The executable, with the player's own file in its data folder.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,9 +13,15 @@ namespace rotavo::platform {
 // result (and, when asked, an error text naming the file and the reason); none throws.
 class FileSystem {
 public:
-    // The whole file, byte for byte; nothing when it cannot be read.
+    // Generous for any content file; the player's own files use a far smaller cap.
+    static constexpr std::size_t DEFAULT_MAX_BYTES = 64u << 20;
+
+    // The whole file, byte for byte; nothing when it cannot be read. Only regular files are read
+    // (a symbolic link is followed to one), and none larger than `maxBytes`: a FIFO, a device or
+    // a folder is refused before it is opened, so nothing here can block or run on forever.
     static std::optional<std::string> ReadAll(const std::filesystem::path& file,
-                                              std::string* error = nullptr);
+                                              std::string* error = nullptr,
+                                              std::size_t maxBytes = DEFAULT_MAX_BYTES);
 
     // Writes a temporary file beside `file`, flushes it to the disk and renames it into place:
     // readers see either the old file or the new one, never a half-written one.
@@ -36,6 +43,10 @@ public:
     // be moved (the reason in `error`).
     static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
                                                          std::string* error = nullptr);
+
+    // Removes the temporaries in `folder` that WriteTemporary made for a process that is no longer
+    // running (a write that was interrupted). Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
 
     // True when the file is gone afterwards (also when it was never there).
     static bool Remove(const std::filesystem::path& file, std::string* error = nullptr);

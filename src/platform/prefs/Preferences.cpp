@@ -9,12 +9,15 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/Json.h"
 #include "platform/engine/Logger.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/GuardedFile.h"
 
 namespace rotavo::platform {
 
@@ -103,10 +106,36 @@ std::string WithoutExceptionId(const char* what) {
     return text;
 }
 
-std::optional<Values> Parse(const std::string& text, std::string& reason) {
+struct Parsed {
+    Values values;
+    // One line per entry left out, naming it and why.
+    std::vector<std::string> dropped;
+};
+
+std::string Found(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<Value> ValueOf(std::string_view section, const Json& json) {
+    if (section == INTS) {
+        if (auto number = IntFromJson(json)) return *number;
+    } else if (section == FLOATS) {
+        if (auto number = FloatFromJson(json)) return *number;
+    } else if (json.is_string()) {
+        return json.get<std::string>();
+    }
+    return std::nullopt;
+}
+
+const char* Expected(std::string_view section) {
+    return section == INTS ? "a 32-bit integer" : section == FLOATS ? "a float" : "a string";
+}
+
+// A file that is no JSON object is unusable as a whole; a bad entry in it costs only that entry.
+std::optional<Parsed> Parse(std::span<const std::uint8_t> bytes, std::string& reason) {
     Json root;
     try {
-        root = Json::parse(text);
+        root = Json::parse(bytes.begin(), bytes.end());
     } catch (const Json::exception& e) {
         reason = WithoutExceptionId(e.what());
         return std::nullopt;
@@ -115,36 +144,25 @@ std::optional<Values> Parse(const std::string& text, std::string& reason) {
         reason = "expected an object at the top";
         return std::nullopt;
     }
-    Values values;
+    Parsed parsed;
     for (std::string_view section : {INTS, FLOATS, STRINGS}) {
         auto found = root.find(section);
         if (found == root.end()) continue;
         if (!found->is_object()) {
-            reason = "/" + std::string(section) + ": expected an object";
-            return std::nullopt;
+            parsed.dropped.push_back("/" + std::string(section) + " (expected an object, found " +
+                                     Found(*found) + ")");
+            continue;
         }
         for (const auto& [key, json] : found->items()) {
-            std::optional<Value> value;
-            const char* expected = "";
-            if (section == INTS) {
-                if (auto number = IntFromJson(json)) value = *number;
-                expected = "a 32-bit integer";
-            } else if (section == FLOATS) {
-                if (auto number = FloatFromJson(json)) value = *number;
-                expected = "a float";
+            if (std::optional<Value> value = ValueOf(section, json)) {
+                parsed.values.insert_or_assign(key, std::move(*value));
             } else {
-                if (json.is_string()) value = json.get<std::string>();
-                expected = "a string";
+                parsed.dropped.push_back(Pointer(section, key) + " (expected " + Expected(section) +
+                                         ", found " + Found(json) + ")");
             }
-            if (!value) {
-                reason = Pointer(section, key) + ": expected " + expected + ", found " +
-                         json.dump(-1, ' ', false, Json::error_handler_t::replace);
-                return std::nullopt;
-            }
-            values.insert_or_assign(key, std::move(*value));
         }
     }
-    return values;
+    return parsed;
 }
 
 std::string Serialize(const Values& values) {
@@ -161,39 +179,32 @@ std::string Serialize(const Values& values) {
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-// Moves an unusable file out of the way, so the next save cannot overwrite what the player had.
-void SetAside(const std::filesystem::path& file, const std::string& problem) {
-    std::string error;
-    std::optional<std::filesystem::path> kept = FileSystem::SetAside(file, &error);
-    if (!kept) {
-        Logger::Warning(problem + "; it could not be kept aside (" + error +
-                        ") and will be replaced by the next save; starting with empty preferences");
-        return;
-    }
-    Logger::Warning(problem + "; kept it as '" + kept->string() +
-                    "', starting with empty preferences");
-}
-
 Store& Loaded() {
     Store& store = TheStore();
     if (store.loaded) return store;
     store.loaded = true;
     store.values.clear();
     store.file = DataFolder::Resolve(Preferences::FILE_NAME);
-    if (!FileSystem::Exists(store.file)) return store;
 
-    std::string error;
-    std::optional<std::string> text = FileSystem::ReadAll(store.file, &error);
-    if (!text) {
-        SetAside(store.file, error);
+    std::optional<Parsed> parsed;
+    auto accept = [&](std::span<const std::uint8_t> bytes, std::string& error) {
+        parsed = Parse(bytes, error);
+        return parsed.has_value();
+    };
+    bool present =
+        FileSystem::Exists(store.file) || FileSystem::Exists(GuardedFile::BackupOf(store.file));
+    std::filesystem::path used =
+        GuardedFile::Load(store.file, accept, "Unable to load the preferences");
+    if (used.empty()) {
+        if (present)
+            Logger::Warning("Starting with empty preferences; '" + store.file.string() +
+                            "' will be written at the next save");
         return store;
     }
-    std::string reason;
-    if (std::optional<Values> values = Parse(*text, reason))
-        store.values = std::move(*values);
-    else
-        SetAside(store.file,
-                 "Preferences file '" + store.file.string() + "' is damaged: " + reason);
+    for (const std::string& entry : parsed->dropped)
+        Logger::Warning("Preferences file '" + used.string() + "': left out the entry " + entry +
+                        "; the other entries are kept");
+    store.values = std::move(parsed->values);
     return store;
 }
 
@@ -253,8 +264,10 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
     Store& store = Loaded();
+    std::string text = Serialize(store.values);
+    auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     std::string error;
-    if (FileSystem::WriteAll(store.file, Serialize(store.values), &error)) return true;
+    if (GuardedFile::Save(store.file, bytes, error)) return true;
     Logger::Warning("Unable to save preferences: " + error);
     return false;
 }

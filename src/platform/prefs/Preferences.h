@@ -6,8 +6,10 @@
 namespace rotavo::platform {
 
 // The key-value preference store: small settings and counters kept in "preferences.json" in the
-// data folder. Loaded on first use; changes stay in memory until Save(). Each key holds one typed
-// value, and reading it as another type gives the default, as if it were absent.
+// data folder, guarded like the save file (a backup of the previous file; a damaged one set
+// aside). Loaded on first use; an entry that cannot be read is left out with a warning and the
+// rest kept. Changes stay in memory until Save(). Each key holds one typed value, and reading it
+// as another type gives the default, as if it were absent.
 class Preferences {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -1,9 +1,11 @@
 #include "progress/save/PlayerStateCodec.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
 #include "missions/Mission.h"
+#include "platform/engine/Logger.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
 #include "progress/nrbf/ClassObject.h"
@@ -324,6 +326,24 @@ private:
     std::unordered_map<const ClassObject*, Known> records;
 };
 
+// The selected model is one of the player's own, written once and shared with the list. A
+// damaged graph can name another record: the listed one of the same id takes its place, or,
+// when there is none, the selection is left to the state's own default (the first owned model).
+void SelectAmongOwned(GlobalPlayerState& state) {
+    if (!state.selectedRotavo) return;
+    static const GlobalPlayerState::RotavoList none;
+    const GlobalPlayerState::RotavoList& owned = state.rotavos ? *state.rotavos : none;
+    if (std::find(owned.begin(), owned.end(), state.selectedRotavo) != owned.end()) return;
+    const std::string id = state.selectedRotavo->Id();
+    auto same = std::find_if(owned.begin(), owned.end(),
+                             [&](const auto& model) { return model && model->Id() == id; });
+    state.selectedRotavo = same != owned.end() ? *same : nullptr;
+    platform::Logger::Warning("GPS> The selected model \"" + id +
+                              "\" is not one of the player's models; " +
+                              (state.selectedRotavo ? "using the listed record of that model"
+                                                    : "selecting the first owned model"));
+}
+
 }  // namespace
 
 PlayerStateCodec::PlayerStateCodec(SaveTypes types) : types(std::move(types)) {}
@@ -358,6 +378,7 @@ std::unique_ptr<GlobalPlayerState> PlayerStateCodec::FromGraph(const Value& root
         error = unusable.error;
         return nullptr;
     }
+    SelectAmongOwned(*state);
     return state;
 }
 

@@ -2,12 +2,14 @@
 
 #include "platform/engine/Logger.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/GuardedFile.h"
 #include "progress/GlobalPlayerState.h"
-#include "progress/save/GuardedFile.h"
 #include "progress/save/PlayerStateCodec.h"
 #include "services/logging/Log.h"
 
 namespace rotavo {
+
+using platform::GuardedFile;
 
 namespace {
 constexpr const char* UNABLE_TO_LOAD =

@@ -1,12 +1,12 @@
 #include "progress/save/TimerFile.h"
 
 #include "platform/engine/Logger.h"
+#include "platform/files/GuardedFile.h"
 #include "progress/TimerData.h"
 #include "progress/nrbf/ClassObject.h"
 #include "progress/nrbf/Reader.h"
 #include "progress/nrbf/RuntimeForms.h"
 #include "progress/nrbf/Writer.h"
-#include "progress/save/GuardedFile.h"
 #include "progress/save/MemberReader.h"
 #include "progress/save/SaveTypes.h"
 
@@ -19,11 +19,14 @@ using nrbf::PrimitiveType;
 using nrbf::RuntimeForms;
 using nrbf::RuntimeType;
 using nrbf::Value;
+using platform::GuardedFile;
 
 namespace {
 
 constexpr const char* UNABLE_TO_LOAD = "Unable to load TimerData, creating a new one instead";
 constexpr const char* MEMBER = "TimerValues";
+// 9999-12-31 23:59:59.9999999, the last instant a count of ticks may name.
+constexpr std::int64_t LAST_TICK = 3'155'378'975'999'999'999;
 
 }  // namespace
 
@@ -109,6 +112,12 @@ std::unique_ptr<TimerData> TimerFile::Decode(std::span<const std::uint8_t> bytes
             error = {object.offset, object.className,
                      "member \"TimerValues\" holds an entry that is not a timer id and a 64-bit "
                      "start"};
+            return nullptr;
+        }
+        if (start->AsInt64() < 0 || start->AsInt64() > LAST_TICK) {
+            error = {object.offset, object.className,
+                     "member \"TimerValues\" starts \"" + *id + "\" at " +
+                         std::to_string(start->AsInt64()) + ", which is no date"};
             return nullptr;
         }
         data->TimerValues[*id] = start->AsInt64();

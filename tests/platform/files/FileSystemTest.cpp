@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/TempFolder.h"
 
@@ -35,7 +37,58 @@ TEST_F(FileSystemTest, ReadErrorsNameTheFileAndTheReason) {
     EXPECT_THAT(error, HasSubstr("No such file"));
 
     EXPECT_EQ(FileSystem::ReadAll(folder.Path(), &error), std::nullopt);
-    EXPECT_THAT(error, HasSubstr("Is a directory"));
+    EXPECT_THAT(error, HasSubstr("it is a folder, not a regular file"));
+}
+
+TEST_F(FileSystemTest, OnlyRegularFilesUpToTheCapAreRead) {
+    ASSERT_TRUE(FileSystem::WriteAll(folder / "ten", "0123456789"));
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero");
+    std::filesystem::create_symlink(folder / "fifo", folder / "to fifo");
+    std::filesystem::create_symlink(folder / "ten", folder / "to ten");
+
+    struct Case {
+        const char* name;
+        std::size_t cap;
+        const char* reason;  // nullptr: read
+    };
+    for (const Case& c : {Case{"fifo", 100, "it is a FIFO, not a regular file"},
+                          Case{"to fifo", 100, "it is a FIFO, not a regular file"},
+                          Case{"zero", 100, "it is a character device, not a regular file"},
+                          Case{"ten", 9, "it is larger than the 9 bytes such a file may hold"},
+                          Case{"ten", 10, nullptr}, Case{"to ten", 10, nullptr}}) {
+        std::string error;
+        std::optional<std::string> bytes = FileSystem::ReadAll(folder / c.name, &error, c.cap);
+        if (c.reason) {
+            EXPECT_EQ(bytes, std::nullopt) << c.name;
+            EXPECT_EQ(error, "Unable to read '" + (folder / c.name).string() + "': " + c.reason);
+        } else {
+            EXPECT_EQ(bytes, "0123456789") << c.name << ": " << error;
+        }
+    }
+}
+
+TEST_F(FileSystemTest, SetAsideNeverReplacesAnEarlierDamagedCopyEvenADanglingLink) {
+    ASSERT_TRUE(FileSystem::WriteAll(folder / "game.data", "second"));
+    std::filesystem::create_symlink(folder / "gone", folder / "game.data.damaged");
+    EXPECT_EQ(FileSystem::SetAside(folder / "game.data"), folder / "game.data.damaged.2");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "game.data.damaged"));
+}
+
+TEST_F(FileSystemTest, StaleTemporariesOfDeadWritersAreRemoved) {
+    // No process has this id: the highest a Linux pid can be is about four million.
+    const std::string dead = "rotavo_alpha.sav.tmp-2147483000-3";
+    const std::string live = "game.data.tmp-" + std::to_string(::getpid()) + "-1";
+    for (const std::string& name :
+         {dead, live, std::string("preferences.json"), std::string("notes.tmp-2147483000"),
+          std::string("notes.tmp-abc-1")})
+        ASSERT_TRUE(FileSystem::WriteAll(folder / name, "x"));
+    std::filesystem::create_directory(folder / "folder.tmp-2147483000-1");
+
+    EXPECT_EQ(FileSystem::RemoveStaleTemporaries(folder.Path()), 1);
+    EXPECT_FALSE(FileSystem::Exists(folder / dead));
+    EXPECT_EQ(FileSystem::ListFiles(folder.Path()).size(), 4u);
+    EXPECT_TRUE(FileSystem::Exists(folder / "folder.tmp-2147483000-1"));
 }
 
 TEST_F(FileSystemTest, WriteInterruptedBeforeTheRenameLeavesTheOldFile) {

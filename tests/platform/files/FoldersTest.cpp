@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "platform/engine/Logger.h"
@@ -19,6 +21,38 @@ TEST(DataFolderTest, OverrideIsCreatedWhenMissing) {
     EXPECT_EQ(DataFolder::Path(), folder / "nested" / "data");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "nested" / "data"));
     EXPECT_EQ(DataFolder::Resolve("game.data"), folder / "nested" / "data" / "game.data");
+
+    DataFolder::SetOverride(previous);
+}
+
+TEST(DataFolderTest, TheUserFolderIsNamedByTheProgram) {
+    const std::filesystem::path previous = DataFolder::Path();
+    test::TempFolder home;
+    ::setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+    DataFolder::SetApplication("", "SomeGame");
+    DataFolder::SetOverride({});
+
+    EXPECT_TRUE(std::filesystem::equivalent(DataFolder::Path(), home / "SomeGame"))
+        << DataFolder::Path();
+
+    ::unsetenv("XDG_DATA_HOME");
+    DataFolder::SetApplication("", "");
+    DataFolder::SetOverride(previous);
+}
+
+TEST(DataFolderTest, ItsFirstUseRemovesWhatInterruptedWritesLeft) {
+    const std::filesystem::path previous = DataFolder::Path();
+    test::TempFolder folder;
+    // Left by a writer that is gone (no process has this id) and by one still at work.
+    const auto stale = folder / "rotavo_alpha.sav.tmp-2147483000-7";
+    const auto live = folder / ("game.data.tmp-" + std::to_string(::getpid()) + "-2");
+    ASSERT_TRUE(FileSystem::WriteAll(stale, "half a save"));
+    ASSERT_TRUE(FileSystem::WriteAll(live, "being written"));
+
+    DataFolder::SetOverride(folder.Path());
+    EXPECT_EQ(DataFolder::Resolve("rotavo_alpha.sav"), folder / "rotavo_alpha.sav");
+    EXPECT_FALSE(FileSystem::Exists(stale));
+    EXPECT_TRUE(FileSystem::Exists(live));
 
     DataFolder::SetOverride(previous);
 }

@@ -105,9 +105,9 @@ TEST_P(DamagedPreferencesTest, WarnsStartsEmptyAndKeepsTheDamagedFile) {
     LogCapture log;
     EXPECT_FALSE(Preferences::HasKey("stats.SAVES"));
     EXPECT_EQ(Preferences::GetInt("stats.SAVES", -1), -1);
-    EXPECT_EQ(log.Count("'" + File().string() + "'"), 1) << log.Text();
-    EXPECT_EQ(log.Count(damaged.reason), 1) << log.Text();
+    EXPECT_EQ(log.Count("'" + File().string() + "': " + damaged.reason), 1) << log.Text();
     EXPECT_EQ(log.Count("preferences.json.damaged"), 1) << log.Text();
+    EXPECT_EQ(log.Count("Starting with empty preferences"), 1) << log.Text();
 
     const auto kept = folder / "preferences.json.damaged";
     if (damaged.content)
@@ -125,17 +125,58 @@ TEST_P(DamagedPreferencesTest, WarnsStartsEmptyAndKeepsTheDamagedFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedPreferencesTest,
-    ::testing::Values(
-        DamagedCase{"Truncated", R"({"ints": {"stats.SAVES": 4)", "parse error"},
-        DamagedCase{"Empty", "", "parse error"},
-        DamagedCase{"NotAnObject", "[1, 2]", "expected an object"},
-        DamagedCase{"SectionNotAnObject", R"({"floats": 3})", "/floats: expected an object"},
-        DamagedCase{"FloatAsInt", R"({"ints": {"stats.SAVES": 1.5}})", "/ints/stats.SAVES"},
-        DamagedCase{"IntAboveRange", R"({"ints": {"a": 3000000000}})", "/ints/a"},
-        DamagedCase{"IntBelowRange", R"({"ints": {"a": -3000000000}})", "/ints/a"},
-        DamagedCase{"NumberAsString", R"({"strings": {"a/b": 1}})", "/strings/a~1b"},
-        DamagedCase{"Unreadable", nullptr, "Is a directory"}),
+    ::testing::Values(DamagedCase{"Truncated", R"({"ints": {"stats.SAVES": 4)", "parse error"},
+                      DamagedCase{"Empty", "", "parse error"},
+                      DamagedCase{"NotAnObject", "[1, 2]", "expected an object at the top"},
+                      DamagedCase{"Unreadable", nullptr, "it is a folder, not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesTest, ABadEntryIsLeftOutWithAWarningAndTheRestKept) {
+    const std::string text = R"({
+        "ints": {"stats.SAVES": 12, "stats.COINS": 3000000000, "stats.DEATHS": 1.5,
+                 "a/b": -3000000000, "stats.LOOT_CRATES": 4},
+        "floats": {"MusicVolume": -80, "SoundVolume": "loud"},
+        "strings": 7})";
+    ASSERT_TRUE(FileSystem::WriteAll(File(), text));
+
+    LogCapture log;
+    EXPECT_EQ(Preferences::GetInt("stats.SAVES"), 12);
+    EXPECT_EQ(Preferences::GetInt("stats.LOOT_CRATES"), 4);
+    EXPECT_EQ(Preferences::GetFloat("MusicVolume"), -80.f);
+    for (const char* left : {"/ints/stats.COINS (expected a 32-bit integer, found 3000000000)",
+                             "/ints/stats.DEATHS (expected a 32-bit integer, found 1.5)",
+                             "/ints/a~1b (expected a 32-bit integer, found -3000000000)",
+                             "/floats/SoundVolume (expected a float, found \"loud\")",
+                             "/strings (expected an object, found 7)"}) {
+        EXPECT_EQ(log.Count("'" + File().string() + "': left out the entry " + left), 1)
+            << log.Text();
+    }
+    EXPECT_FALSE(Preferences::HasKey("stats.COINS"));
+    EXPECT_FALSE(FileSystem::Exists(folder / "preferences.json.damaged"));
+
+    // The next save writes the good entries; the file as it was stays as the backup.
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(FileSystem::ReadAll(folder / "preferences.json.bak"), text);
+    log.Clear();
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("stats.SAVES"), 12);
+    EXPECT_EQ(log.Text(), "");
+}
+
+TEST_F(PreferencesTest, ADamagedFileGivesWayToItsBackup) {
+    Preferences::SetInt("stats.SAVES", 7);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetInt("stats.SAVES", 8);
+    ASSERT_TRUE(Preferences::Save());
+    ASSERT_TRUE(FileSystem::WriteAll(File(), R"({"ints": {"stats.SAV)"));
+
+    Preferences::Reload();
+    LogCapture log;
+    EXPECT_EQ(Preferences::GetInt("stats.SAVES"), 7) << "the save before the last";
+    EXPECT_EQ(log.Count("Using the backup '" + (folder / "preferences.json.bak").string() + "'"), 1)
+        << log.Text();
+    EXPECT_EQ(FileSystem::ReadAll(folder / "preferences.json.damaged"), R"({"ints": {"stats.SAV)");
+}
 
 TEST_F(PreferencesTest, AnEarlierDamagedCopyIsNotOverwritten) {
     ASSERT_TRUE(FileSystem::WriteAll(folder / "preferences.json.damaged", "first"));

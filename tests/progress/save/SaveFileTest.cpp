@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "missions/kinds/ExplodeBarrelsMission.h"
 #include "missions/kinds/SavePeople.h"
 #include "platform/engine/Logger.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/GuardedFile.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
 #include "progress/nrbf/ArrayObject.h"
@@ -15,7 +17,6 @@
 #include "progress/nrbf/Reader.h"
 #include "progress/nrbf/RuntimeForms.h"
 #include "progress/nrbf/Writer.h"
-#include "progress/save/GuardedFile.h"
 #include "progress/save/PlayerStateCodec.h"
 #include "support/TempFolder.h"
 
@@ -24,6 +25,7 @@ namespace {
 
 using Level = LevelConfig::Level;
 using platform::FileSystem;
+using platform::GuardedFile;
 using platform::LogCapture;
 
 constexpr const char* UNABLE = "Unable to load GlobalPlayerState, creating a new one instead";
@@ -202,6 +204,25 @@ TEST(PlayerStateCodecTest, MembersMatchByNameWhateverTheRuntimeCalledThem) {
     EXPECT_EQ(model.Name(), "RESCUE") << "missing: the catalogue's value";
 }
 
+TEST(PlayerStateCodecTest, ASelectedModelOutsideTheListGivesWayToAnOwnedOne) {
+    struct Case {
+        const char* selectedClass;
+        const char* warning;
+    };
+    for (const Case& c : {Case{"BasicRotavo", "using the listed record of that model"},
+                          Case{"GoldenBoyRotavo", "selecting the first owned model"}}) {
+        auto root = HandRoot();
+        root->Add("selectedRotavo",
+                  std::make_shared<nrbf::ClassObject>(c.selectedClass, SaveTypes::GAME_LIBRARY));
+        LogCapture log;
+        nrbf::NrbfError error;
+        auto loaded = PlayerStateCodec().FromGraph(root, error);
+        ASSERT_TRUE(loaded) << error.Describe();
+        EXPECT_EQ(&loaded->SelectedRotavo(), loaded->rotavos->front().get()) << c.selectedClass;
+        EXPECT_EQ(log.Count(c.warning), 1) << log.Text();
+    }
+}
+
 TEST(PlayerStateCodecTest, RecordsTheGameCannotUseAreErrorsNamingThem) {
     struct Case {
         const char* what;
@@ -266,6 +287,27 @@ TEST(PlayerStateCodecTest, AClassOutsideTheSaveIsRefusedBeforeAnythingIsBuilt) {
         << error.Describe();
 }
 
+// What the game needs of any state it loads, after the load's own repair.
+void ExpectUsable(GlobalPlayerState& state, int round) {
+    state.ClampUpgradeLevels();
+    const GlobalPlayerState::RotavoList& owned = state.Rotavos();
+    for (const std::shared_ptr<Rotavo>& model : owned) {
+        ASSERT_TRUE(model) << "round " << round;
+        for (int level : {model->Power, model->Armor, model->Ladder}) {
+            EXPECT_GE(level, 0) << "round " << round;
+            EXPECT_LE(level, 5) << "round " << round;
+        }
+    }
+    const Rotavo* selected = &state.SelectedRotavo();
+    bool listed = std::any_of(owned.begin(), owned.end(),
+                              [&](const auto& model) { return model.get() == selected; });
+    // With an empty list the starter is flown.
+    EXPECT_TRUE(listed ||
+                (owned.empty() && selected == GlobalPlayerState::GetDefaultRotavo().get()))
+        << "round " << round << ": the selected " << selected->Id() << " is not owned";
+    EXPECT_FALSE(state.GetUnlockedLevels().empty()) << "round " << round;
+}
+
 TEST(PlayerStateCodecTest, EveryCutAndEveryFlippedByteIsAnErrorOrAUsableState) {
     std::vector<std::uint8_t> bytes = Encode(FullState());
     for (std::size_t size = 0; size < bytes.size(); ++size) {
@@ -274,16 +316,20 @@ TEST(PlayerStateCodecTest, EveryCutAndEveryFlippedByteIsAnErrorOrAUsableState) {
         EXPECT_FALSE(error.message.empty());
     }
     std::mt19937 random(8);
+    int usable = 0;
     for (int round = 0; round < 3000; ++round) {
         std::vector<std::uint8_t> damaged = bytes;
         int flips = 1 + static_cast<int>(random() % 3);
         for (int i = 0; i < flips; ++i) damaged[random() % damaged.size()] ^= 1u << (random() % 8);
         nrbf::NrbfError error;
-        auto loaded = Decode(damaged, &error);
-        if (!loaded) {
+        if (auto loaded = Decode(damaged, &error)) {
+            ExpectUsable(*loaded, round);
+            ++usable;
+        } else {
             EXPECT_FALSE(error.message.empty());
         }
     }
+    EXPECT_GT(usable, 0) << "some flips land in values and still decode";
 }
 
 class SaveFileTest : public ::testing::Test {

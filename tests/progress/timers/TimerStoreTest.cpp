@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/engine/Logger.h"
 #include "platform/files/FileSystem.h"
 #include "progress/GlobalPlayerState.h"
@@ -95,7 +97,23 @@ TEST_F(TimerStoreTest, ADamagedTimerFileIsSetAsideForEmptyTimers) {
     EXPECT_EQ(Timers::GetRemaining(Timer::COIN_DOUBLER_AD), 0);
 }
 
-TEST(TimerFileTest, EveryCutAndFlipOfATimerFileIsAnErrorOrUsable) {
+TEST_F(TimerStoreTest, AStartFarAheadOfTheClockCountsAsStartedNow) {
+    TimerData data;
+    constexpr std::int64_t DAY = 86'400 * SECOND;
+    data.TimerValues = {{"FREE_GIFT_COOLDOWN", clock.now + 366 * DAY + SECOND},
+                        {"COIN_DOUBLER_AD", clock.now + DAY}};
+    TimerFile::Save(data, File());
+    LogCapture log;
+    EXPECT_EQ(Timers::GetRemaining(Timer::FREE_GIFT_COOLDOWN), 3600 * SECOND);
+    EXPECT_EQ(log.Count("Timer FREE_GIFT_COOLDOWN started more than a year ahead"), 1)
+        << log.Text();
+    // A clock set back by a day only lengthens the wait.
+    EXPECT_EQ(Timers::GetRemaining(Timer::COIN_DOUBLER_AD), DAY + 600 * SECOND);
+}
+
+// Every cut is an error; every flip either is, or loads timers that each end within their
+// duration and a year (the most a clock set back may add) and none of which is negative.
+TEST_F(TimerStoreTest, EveryCutAndFlipOfATimerFileIsAnErrorOrUsable) {
     TimerData data;
     data.TimerValues = {{"FREE_GIFT_COOLDOWN", 5}, {"COIN_DOUBLER_AD", 638'000'000'000'000'000}};
     nrbf::NrbfError error;
@@ -103,13 +121,31 @@ TEST(TimerFileTest, EveryCutAndFlipOfATimerFileIsAnErrorOrUsable) {
     for (std::size_t size = 0; size < bytes.size(); ++size) {
         EXPECT_FALSE(TimerFile::Decode(std::span(bytes).first(size), error)) << size;
     }
+    constexpr std::int64_t YEAR = 366LL * 86'400 * SECOND;
+    int changed = 0;
     for (std::size_t at = 0; at < bytes.size(); ++at) {
         for (int bit = 0; bit < 8; ++bit) {
             std::vector<std::uint8_t> damaged = bytes;
             damaged[at] ^= static_cast<std::uint8_t>(1u << bit);
-            TimerFile::Decode(damaged, error);
+            std::unique_ptr<TimerData> decoded = TimerFile::Decode(damaged, error);
+            // Unchanged timers are the good file's; only changed ones need the load.
+            if (!decoded || decoded->TimerValues == data.TimerValues) continue;
+            // Loaded the game's way; written plainly, as no crash can happen in between.
+            std::ofstream(File(), std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(damaged.data()),
+                       static_cast<std::streamsize>(damaged.size()));
+            Timers::Reload();
+            LogCapture quiet;
+            for (const Timer* timer : Timer::Values()) {
+                std::int64_t remaining = Timers::GetRemaining(*timer);
+                EXPECT_GE(remaining, 0) << "byte " << at << " bit " << bit;
+                EXPECT_LE(remaining, timer->Duration + YEAR)
+                    << timer->Id << ", byte " << at << " bit " << bit;
+            }
+            ++changed;
         }
     }
+    EXPECT_GT(changed, 0);
 }
 
 }  // namespace

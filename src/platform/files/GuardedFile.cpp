@@ -1,21 +1,18 @@
-#include "progress/save/GuardedFile.h"
+#include "platform/files/GuardedFile.h"
 
 #include <system_error>
 
 #include "platform/engine/Logger.h"
 #include "platform/files/FileSystem.h"
 
-namespace rotavo {
+namespace rotavo::platform {
 namespace {
-
-using platform::FileSystem;
-using platform::Logger;
 
 bool TryFile(const std::filesystem::path& file, const GuardedFile::Accept& accept,
              std::string_view warning) {
     if (!FileSystem::Exists(file)) return false;
     std::string error;
-    std::optional<std::string> bytes = FileSystem::ReadAll(file, &error);
+    std::optional<std::string> bytes = FileSystem::ReadAll(file, &error, GuardedFile::MAX_BYTES);
     if (bytes) {
         auto data = reinterpret_cast<const std::uint8_t*>(bytes->data());
         if (accept(std::span<const std::uint8_t>(data, bytes->size()), error)) return true;
@@ -67,4 +64,4 @@ bool GuardedFile::Save(const std::filesystem::path& file, std::span<const std::u
     return FileSystem::CommitTemporary(*temporary, file, &error);
 }
 
-}  // namespace rotavo
+}  // namespace rotavo::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -7,13 +8,17 @@
 #include <string>
 #include <string_view>
 
-namespace rotavo {
+namespace rotavo::platform {
 
 // A file the player must never lose. A save goes to a temporary file renamed into place, and
-// the copy it replaces is kept as "<name>.bak". On load, a file that cannot be read is moved
-// aside as "<name>.damaged" (never over an earlier one) and the backup is tried next.
+// the copy it replaces is kept as "<name>.bak". On load, a file that cannot be read (not a
+// regular file, larger than MAX_BYTES, or refused by the caller) is moved aside as
+// "<name>.damaged" (never over an earlier one) and the backup is tried next.
 class GuardedFile {
 public:
+    // The player's files are kilobytes; anything near this is no file of theirs.
+    static constexpr std::size_t MAX_BYTES = 4u << 20;
+
     // Takes the bytes of one candidate file; false, with the reason, when they are unusable.
     using Accept = std::function<bool(std::span<const std::uint8_t> bytes, std::string& error)>;
 
@@ -31,4 +36,4 @@ public:
                      std::string& error);
 };
 
-}  // namespace rotavo
+}  // namespace rotavo::platform
