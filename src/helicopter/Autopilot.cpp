@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "progress/Constants.h"
 #include "rescue/Human.h"
+#include "rescue/HumanRunning.h"
 
 namespace rotavo {
 
@@ -142,7 +143,9 @@ void Autopilot::PickingUp() {
         ReleaseStick();
         return;
     }
-    Vector2 at = person->transform().Position().XY();
+    // A runner is not caught up with from behind: the ladder waits on its track for it.
+    Vector2 at =
+        person->GetComponent<HumanRunning>() ? targetSpot : person->transform().Position().XY();
     Fly(at);
     SetToolSwitch(std::fabs(at.x - helicopter->transform().Position().x) < WINCH_REACH);
 }
@@ -205,6 +208,7 @@ GameObject* Autopilot::CurrentTarget() {
     std::optional<size_t> nearest =
         AutopilotPlanner::ChooseTarget(helicopter->transform().Position().XY(), positions);
     target = nearest ? found[*nearest] : nullptr;
+    if (nearest) targetSpot = positions[*nearest];
     targetTime = 0.f;
     return target.Get();
 }

@@ -9,8 +9,8 @@ namespace platform {
 class Rigidbody2D;
 }
 
-// Keeps a person running back and forth at a constant speed, turning back at walls ahead of its
-// "WallCheck" point.
+// Keeps a person running back and forth at a constant speed, turning back at walls (layer "Wall")
+// within reach of its "WallCheck" point.
 class HumanRunning : public platform::Component {
 public:
     static constexpr const char* WALL_CHECK = "WallCheck";
@@ -23,6 +23,11 @@ public:
     void FixedUpdate() override;
 
 private:
+    void Run(platform::Rigidbody2D& rigidbody);
+    bool WallAhead() const;
+    void TurnBack(platform::Rigidbody2D& rigidbody);
+    void FaceDirection();
+
     platform::Ref<platform::Rigidbody2D> body;
     platform::Ref<platform::Transform> wallCheck;
 };

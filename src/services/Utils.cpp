@@ -1,7 +1,9 @@
 #include "services/Utils.h"
 
+#include "helicopter/PlayerLogic.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider2D.h"
 
 namespace rotavo {
 
@@ -33,6 +35,11 @@ GameObject* Utils::GetChildWithTag(const GameObject& object, std::string_view ta
     for (Transform* child : object.transform().Children())
         if (child->gameObject().CompareTag(tag)) return &child->gameObject();
     return nullptr;
+}
+
+PlayerLogic* Utils::DigPlayerFromCollision(const Collider2D& collider) {
+    const Transform* parent = collider.transform().Parent();
+    return parent ? parent->gameObject().GetComponent<PlayerLogic>() : nullptr;
 }
 
 }  // namespace rotavo

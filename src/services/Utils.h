@@ -9,6 +9,12 @@
 
 namespace rotavo {
 
+namespace platform {
+class Collider2D;
+}
+
+class PlayerLogic;
+
 // Small helpers shared by the whole game.
 class Utils {
 public:
@@ -38,6 +44,10 @@ public:
     // The first direct child carrying the tag, or null.
     static platform::GameObject* GetChildWithTag(const platform::GameObject& object,
                                                  std::string_view tag);
+
+    // The helicopter a collider belongs to: the PlayerLogic on the collider's parent object, or
+    // null when the collider has no parent or the parent is no helicopter.
+    static PlayerLogic* DigPlayerFromCollision(const platform::Collider2D& collider);
 };
 
 }  // namespace rotavo

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "helicopter/PlayerLogic.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "support/EngineTest.h"
 
 namespace rotavo::test {
@@ -72,6 +74,22 @@ TEST_F(UtilsSceneTest, GetChildWithTagLooksAtDirectChildrenOnly) {
     EXPECT_EQ(Utils::GetChildWithTag(parent, "Ladder"), &first);
     EXPECT_EQ(Utils::GetChildWithTag(parent, "Raft"), nullptr);
     EXPECT_EQ(Utils::GetChildWithTag(grandchild, "Ladder"), nullptr);
+}
+
+TEST_F(UtilsSceneTest, DigPlayerFromCollisionFindsTheHelicopterOnTheColliderParentOnly) {
+    GameObject& helicopter = GameObject::Create("Helicopter");
+    PlayerLogic& logic = helicopter.AddComponent<PlayerLogic>();
+    auto& own = helicopter.AddComponent<BoxCollider2D>();
+    GameObject& hull = GameObject::Create("Hull", &helicopter.transform());
+    auto& hullBox = hull.AddComponent<BoxCollider2D>();
+    auto& skidBox = GameObject::Create("Skid", &hull.transform()).AddComponent<BoxCollider2D>();
+    GameObject& crate = GameObject::Create("Crate");
+    auto& lidBox = GameObject::Create("Lid", &crate.transform()).AddComponent<BoxCollider2D>();
+
+    EXPECT_EQ(Utils::DigPlayerFromCollision(hullBox), &logic);
+    EXPECT_EQ(Utils::DigPlayerFromCollision(own), nullptr) << "no parent";
+    EXPECT_EQ(Utils::DigPlayerFromCollision(skidBox), nullptr) << "the parent is no helicopter";
+    EXPECT_EQ(Utils::DigPlayerFromCollision(lidBox), nullptr);
 }
 
 TEST_F(UtilsSceneTest, AddPositionalAudioSourceHearsFromOneToFiftyUnits) {
