@@ -26,7 +26,7 @@ std::string Text(Vector2 v) {
 }  // namespace
 
 void HumanRunning::Reflect(Fields& fields) {
-    fields.Field("constantSpeed", constantSpeed);
+    fields.Field("constantSpeed", constantSpeed, Range::NON_NEGATIVE);
     fields.Field("direction", direction);
 }
 
