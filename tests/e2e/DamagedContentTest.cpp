@@ -78,8 +78,7 @@ TEST_F(DamagedContentTest, ASceneThatCannotBeReadIsAnErrorNotAnEmptyRun) {
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_TRUE(Says(run, "content/scenes/sample.json: /: line ")) << run.output;
     EXPECT_TRUE(Says(run, "the scene \"sample\" cannot be read")) << run.output;
-    EXPECT_FALSE(nlohmann::json(LastJsonLine(run.output)).is_object())
-        << "no run summary: nothing ran";
+    EXPECT_FALSE(LastJsonLine(run.output).is_object()) << "no run summary: nothing ran";
 }
 
 }  // namespace

@@ -376,8 +376,8 @@ TEST(PhysicsSettingsTest, ANumberTooLargeIsAProblemNotAnAbort) {
     EXPECT_EQ(report.Errors()[1].jsonPath, "/gravity");
 }
 
-// The game's own content: every scene and template must load without a single problem.
-TEST(ShippedContentTest, EverySceneAndTemplateIsValid) {
+// The game's own content: every file must load without a single problem.
+TEST(ShippedContentTest, EveryContentFileIsValid) {
     ContentFolder::SetPath(ROTAVO_SOURCE_CONTENT_DIR);
     Templates::ClearCache();
     ContentReport report = ValidateAllContent();
