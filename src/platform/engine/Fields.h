@@ -173,8 +173,8 @@ private:
         if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>)
             return HoldsNumbers<typename T::value_type>();
         else
-            return std::is_arithmetic_v<T> || std::is_same_v<T, Vector2> ||
-                   std::is_same_v<T, Vector3>;
+            return (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) ||
+                   std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3>;
     }
 };
 
