@@ -13,16 +13,13 @@
 #include "helicopter/Autopilot.h"
 #include "helicopter/PlayerLogic.h"
 #include "level/LevelConfig.h"
-#include "platform/audio/AudioClips.h"
 #include "platform/engine/ContentValidator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/files/DataFolder.h"
-#include "platform/physics/PhysicsSettings.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/RenderModule.h"
 #include "progress/Constants.h"
@@ -34,22 +31,6 @@ namespace rotavo {
 using namespace platform;
 
 namespace {
-
-int ValidateContent() {
-    ContentReport report = ValidateAllContent();
-    AudioClips::PreloadAll(&report);
-    PhysicsSettings::LoadFromContent(&report);
-    for (const auto& e : report.Errors()) std::cerr << e.Message() << '\n';
-    size_t scenes = SceneManager::AllSceneNames().size();
-    size_t templates = Templates::AllAssetPaths().size();
-    if (!report.Ok()) {
-        std::cerr << report.Errors().size() << " problem(s) in content (" << scenes << " scenes, "
-                  << templates << " templates checked)\n";
-        return 1;
-    }
-    std::cout << "Content is valid: " << scenes << " scenes and " << templates << " templates\n";
-    return 0;
-}
 
 // Unless --frames says otherwise, a headless run of `--stages N` stops after this many frames per
 // stage even when nobody clears them (ten simulated minutes a stage).
@@ -142,7 +123,7 @@ int App::Main(const std::vector<std::string>& arguments) {
 
     RegisterComponents();
     EngineSetup::LoadContentSettings();
-    if (line->validateContent) return ValidateContent();
+    if (line->validateContent) return RunContentValidation(std::cout, std::cerr);
 
     std::string scene = line->scene.empty() ? FIRST_SCENE : line->scene;
     if (!SceneManager::SceneExists(scene)) {
@@ -164,6 +145,11 @@ int App::Main(const std::vector<std::string>& arguments) {
         GameObject::Create(SceneManager::PersistentScene(), "Autopilot").AddComponent<Autopilot>();
     RunStart start;
     SceneManager::LoadNow(scene);
+    // A scene that cannot be read leaves the empty start-up scene: nothing to play.
+    if (SceneManager::ActiveScene().Name() != scene) {
+        std::cerr << "rotavo: the scene \"" << scene << "\" cannot be read\n";
+        return 1;
+    }
     if (line->headless) {
         RunHeadless(engine, *line, start);
     } else {

@@ -13,7 +13,7 @@ namespace rotavo {
 using namespace platform;
 
 void AltitudeWarning::Reflect(Fields& fields) {
-    fields.Field("blinkRatio", blinkRatio);
+    fields.Field("blinkRatio", blinkRatio, Range::NON_NEGATIVE);
     fields.Field("warningColor", warningColor);
     fields.Field("stallingColor", stallingColor);
 }

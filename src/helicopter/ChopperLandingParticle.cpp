@@ -24,8 +24,8 @@ ParticleEmitter* FindEmitter(const Transform& parent, const char* name) {
 }  // namespace
 
 void ChopperLandingParticle::Reflect(Fields& fields) {
-    fields.Field("maxEmissionRate", maxEmissionRate);
-    fields.Field("minEmissionDistance", minEmissionDistance);
+    fields.Field("maxEmissionRate", maxEmissionRate, Range::NON_NEGATIVE);
+    fields.Field("minEmissionDistance", minEmissionDistance, Range::DISTANCE);
 }
 
 void ChopperLandingParticle::Awake() {

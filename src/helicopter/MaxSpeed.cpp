@@ -9,7 +9,7 @@ namespace rotavo {
 using namespace platform;
 
 void MaxSpeed::Reflect(Fields& fields) {
-    fields.Field("maxSpeed", maxSpeed);
+    fields.Field("maxSpeed", maxSpeed, Range::NON_NEGATIVE);
 }
 
 void MaxSpeed::Awake() {

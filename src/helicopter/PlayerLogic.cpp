@@ -45,10 +45,10 @@ using namespace platform;
 
 void PlayerLogic::Reflect(Fields& fields) {
     fields.Field("stationary", stationary);
-    fields.Field("health", health);
-    fields.Field("chopperDamageVelocity", chopperDamageVelocity);
+    fields.Field("health", health, Range::NON_NEGATIVE);
+    fields.Field("chopperDamageVelocity", chopperDamageVelocity, Range::NON_NEGATIVE);
     fields.Field("visualDamageVelocity", visualDamageVelocity);
-    fields.Field("damageImmunityTime", damageImmunityTime);
+    fields.Field("damageImmunityTime", damageImmunityTime, Range::SECONDS);
     fields.Field("hitClips", hitClips);
     fields.Field("sparksParticleSystem", sparksParticleSystem);
     fields.Field("explosionEffect", explosionEffect);

@@ -14,9 +14,9 @@ namespace rotavo {
 using namespace platform;
 
 void SimpleRotavoControls::Reflect(Fields& fields) {
-    fields.Field("enginerPowerRatio", enginerPowerRatio);
-    fields.Field("baseEnginePower", baseEnginePower);
-    fields.Field("actionZone", actionZone);
+    fields.Field("enginerPowerRatio", enginerPowerRatio, Range::NON_NEGATIVE);
+    fields.Field("baseEnginePower", baseEnginePower, Range::NON_NEGATIVE);
+    fields.Field("actionZone", actionZone, Range::RATIO);
 }
 
 void SimpleRotavoControls::OnStart() {

@@ -27,8 +27,8 @@ void WinchHook::Reflect(Fields& fields) {
     fields.Field("ropePiece", ropePiece);
     fields.Field("hookHead", hookHead);
     fields.Field("lineRenderer", lineRenderer);
-    fields.Field("extendState", extendState);
-    fields.Field("speed", speed);
+    fields.Field("extendState", extendState, Range::RATIO);
+    fields.Field("speed", speed, Range::NON_NEGATIVE);
 }
 
 void WinchHook::Awake() {

@@ -7,8 +7,8 @@ namespace rotavo {
 using namespace platform;
 
 void FollowCameraX::Reflect(Fields& fields) {
-    fields.Field("cameraPositionY", cameraPositionY);
-    fields.Field("offset", offset);
+    fields.Field("cameraPositionY", cameraPositionY, Range::WORLD);
+    fields.Field("offset", offset, Range::WORLD);
 }
 
 void FollowCameraX::LateUpdate() {

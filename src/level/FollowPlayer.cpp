@@ -45,11 +45,11 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
 }  // namespace
 
 void FollowPlayer::Reflect(Fields& fields) {
-    fields.Field("maxVelocityOffset", maxVelocityOffset);
-    fields.Field("smoothDampTime", smoothDampTime);
-    fields.Field("yPosition", yPosition);
-    fields.Field("offset", offset);
-    fields.Field("shakeAmount", shakeAmount);
+    fields.Field("maxVelocityOffset", maxVelocityOffset, Range::SECONDS);
+    fields.Field("smoothDampTime", smoothDampTime, Range::SECONDS);
+    fields.Field("yPosition", yPosition, Range::WORLD);
+    fields.Field("offset", offset, Range::WORLD);
+    fields.Field("shakeAmount", shakeAmount, Range::NON_NEGATIVE);
     fields.Property("CameraDriveActive", [this] { return CameraDriveActive(); });
 }
 

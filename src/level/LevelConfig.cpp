@@ -73,24 +73,30 @@ void LevelConfig::Reflect(Fields& fields) {
     fields.Field("passLevelClips", passLevelClips);
     fields.Field("chopper", chopper);
     fields.Field("raft", raft);
-    fields.Field("defaultModuleWidth", defaultModuleWidth);
+    fields.Field("defaultModuleWidth", defaultModuleWidth, Range::POSITIVE);
     fields.Field("helpText", helpText);
     fields.Field("levelBoundary", levelBoundary);
     fields.Field("generateLevel", generateLevel);
     fields.Field("tutorialHelperAfterTutorial", tutorialHelperAfterTutorial);
     fields.Field("overrideObstacles", overrideObstacles);
-    fields.Field("overrideIndex", overrideIndex);
-    fields.Field("maxRescuees", maxRescuees);
-    fields.Field("increaseRescueesLevel", increaseRescueesLevel);
-    fields.Field("minLengthBase", minLengthBase);
-    fields.Field("minLength", minLength);
-    fields.Field("maxLengthBase", maxLengthBase);
-    fields.Field("maxLength", maxLength);
-    fields.Field("maxWideness", maxWideness);
-    fields.Field("minWideness", minWideness);
-    fields.Field("minObstacleDifficultyRatio", minObstacleDifficultyRatio);
-    fields.Field("maxObstacleDifficultyRatio", maxObstacleDifficultyRatio);
-    fields.Field("chopperMinY", chopperMinY);
+    fields.Field("overrideIndex", overrideIndex, Range::NON_NEGATIVE);
+    fields.Field("maxRescuees", maxRescuees, Range::NON_NEGATIVE);
+    fields.Field("increaseRescueesLevel", increaseRescueesLevel, Range::AtLeast(1));
+    fields.Field("minLengthBase", minLengthBase, Range::NON_NEGATIVE);
+    fields.Field("minLength", minLength, Range::NON_NEGATIVE);
+    fields.Field("maxLengthBase", maxLengthBase, Range::NON_NEGATIVE);
+    fields.Field("maxLength", maxLength, Range::NON_NEGATIVE);
+    fields.Field("maxWideness", maxWideness, Range::DISTANCE);
+    fields.Field("minWideness", minWideness, Range::DISTANCE);
+    fields.Field("minObstacleDifficultyRatio", minObstacleDifficultyRatio, Range::POSITIVE);
+    fields.Field("maxObstacleDifficultyRatio", maxObstacleDifficultyRatio, Range::POSITIVE);
+    fields.Field("chopperMinY", chopperMinY, Range::WORLD);
+    fields.Require(minLengthBase <= maxLengthBase, {"minLengthBase", "maxLengthBase"},
+                   "minLengthBase is above maxLengthBase");
+    fields.Require(minLength <= maxLength, {"minLength", "maxLength"},
+                   "minLength is above maxLength");
+    fields.Require(minWideness <= maxWideness, {"minWideness", "maxWideness"},
+                   "minWideness is above maxWideness");
 
     fields.Property("levelState", [this] { return std::string(EnumName(levelState)); });
     fields.Property("LevelName", [this] { return GetLevelName(); });

@@ -24,8 +24,8 @@ bool Alive(const PlayerLogic* logic) {
 }  // namespace
 
 void PositionalScreenShake::Reflect(Fields& fields) {
-    fields.Field("range", range);
-    fields.Field("intensity", intensity);
+    fields.Field("range", range, Range::DISTANCE);
+    fields.Field("intensity", intensity, Range::NON_NEGATIVE);
 }
 
 void PositionalScreenShake::Update() {

@@ -9,7 +9,7 @@ using namespace platform;
 
 void RandomizeYPosition::Reflect(Fields& fields) {
     fields.Field("relativeToOriginalYPosition", relativeToOriginalYPosition);
-    fields.Field("yPositions", yPositions);
+    fields.Field("yPositions", yPositions, Range::WORLD);
 }
 
 int RandomizeYPosition::BucketOf(int draw, int count) {

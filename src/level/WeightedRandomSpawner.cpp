@@ -10,7 +10,7 @@ using namespace platform;
 
 void WeightedRandomSpawner::Item::Reflect(Fields& fields) {
     fields.Field("item", item);
-    fields.Field("weight", weight);
+    fields.Field("weight", weight, Range::NON_NEGATIVE);
 }
 
 void WeightedRandomSpawner::Reflect(Fields& fields) {

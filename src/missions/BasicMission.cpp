@@ -9,8 +9,8 @@ BasicMission::BasicMission(std::string_view textKey, MissionEventType type, int 
 
 void BasicMission::Reflect(platform::Fields& fields) {
     Mission::Reflect(fields);
-    fields.Field("goal", goal);
-    fields.Field("progress", progress);
+    fields.Field("goal", goal, platform::Range::NON_NEGATIVE);
+    fields.Field("progress", progress, platform::Range::NON_NEGATIVE);
     fields.Field("missionEventType", missionEventType);
 }
 

@@ -44,7 +44,7 @@ Mission::Mission(std::string_view textKey, std::string_view textValue)
 void Mission::Reflect(platform::Fields& fields) {
     fields.Field("missionText", missionText);
     fields.Field("rewardText", rewardText);
-    fields.Field("RewardCoins", RewardCoins);
+    fields.Field("RewardCoins", RewardCoins, platform::Range::NON_NEGATIVE);
     fields.Field("Completed", Completed);
     fields.Field("difficulty", difficulty);
 

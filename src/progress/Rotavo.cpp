@@ -68,18 +68,18 @@ std::string Rotavo::Info() const {
 void Rotavo::Reflect(platform::Fields& fields) {
     fields.Field("Id", id);
     fields.Field("_name", _name);
-    fields.Field("Cost", cost);
+    fields.Field("Cost", cost, platform::Range::NON_NEGATIVE);
     fields.Field("EMPVulnerable", EMPVulnerable);
-    fields.Field("MinRank", minRank);
+    fields.Field("MinRank", minRank, platform::Range::NON_NEGATIVE);
     fields.Field("DefaultChoice", defaultChoice);
     fields.Field("Unlocked", Unlocked);
     fields.Field("Selected", Selected);
-    fields.Field("Power", Power);
-    fields.Field("UnlockedPower", UnlockedPower);
-    fields.Field("Armor", Armor);
-    fields.Field("UnlockedArmor", UnlockedArmor);
-    fields.Field("Ladder", Ladder);
-    fields.Field("UnlockedLadder", UnlockedLadder);
+    fields.Field("Power", Power, platform::Range{0.0, 5.0});
+    fields.Field("UnlockedPower", UnlockedPower, platform::Range{0.0, 5.0});
+    fields.Field("Armor", Armor, platform::Range{0.0, 5.0});
+    fields.Field("UnlockedArmor", UnlockedArmor, platform::Range{0.0, 5.0});
+    fields.Field("Ladder", Ladder, platform::Range{0.0, 5.0});
+    fields.Field("UnlockedLadder", UnlockedLadder, platform::Range{0.0, 5.0});
     fields.Field("CoinDoubler", CoinDoubler);
 
     fields.Property("Name", [this] { return _name; });

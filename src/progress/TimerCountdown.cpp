@@ -31,7 +31,7 @@ void TimerCountdown::Reflect(platform::Fields& fields) {
     fields.Field("zeroTimeFormatLocalizedKey", zeroTimeFormatLocalizedKey);
     fields.Field("useZeroTimeFormat", useZeroTimeFormat);
     fields.Field("timerId", timerId);
-    fields.Field("refreshRate", refreshRate);
+    fields.Field("refreshRate", refreshRate, platform::Range::SECONDS);
 }
 
 void TimerCountdown::Start() {

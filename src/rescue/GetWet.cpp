@@ -14,7 +14,7 @@ namespace rotavo {
 using namespace platform;
 
 void GetWet::Reflect(Fields& fields) {
-    fields.Field("maxWetTime", maxWetTime);
+    fields.Field("maxWetTime", maxWetTime, Range::SECONDS);
     fields.Field("waterDropEffect", waterDropEffect);
 }
 

@@ -84,10 +84,10 @@ bool Human::HumanData::AppearsIn(LevelConfig::Level level) const {
 void Human::Reflect(Fields& fields) {
     fields.Field("humanData", humanData);
     fields.Field("grabClips", grabClips);
-    fields.Field("grabTime", grabTime);
-    fields.Field("grabForce", grabForce);
-    fields.Field("grabForceIncrease", grabForceIncrease);
-    fields.Field("screamCooldown", screamCooldown);
+    fields.Field("grabTime", grabTime, Range::SECONDS);
+    fields.Field("grabForce", grabForce, Range::NON_NEGATIVE);
+    fields.Field("grabForceIncrease", grabForceIncrease, Range::NON_NEGATIVE);
+    fields.Field("screamCooldown", screamCooldown, Range::SECONDS);
     fields.Field("groundCheckMask", groundCheckMask);
     fields.Operation("ApplyExplosionEffect", [this] { ApplyExplosionEffect(); });
     fields.Operation("ApplyBurnedEffect", [this] { ApplyBurnedEffect(); });

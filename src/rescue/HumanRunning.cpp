@@ -16,7 +16,7 @@ namespace rotavo {
 using namespace platform;
 
 void HumanRunning::Reflect(Fields& fields) {
-    fields.Field("constantSpeed", constantSpeed);
+    fields.Field("constantSpeed", constantSpeed, Range::NON_NEGATIVE);
     fields.Field("direction", direction);
 }
 

@@ -226,17 +226,20 @@ TEST_F(LevelBuildTest, MissingModuleFoldersAreReportedAndLeaveCellsEmpty) {
     EXPECT_NE(level.playerSpawn.Get(), nullptr) << "the rest of the stage is built";
 }
 
-TEST_F(LevelBuildTest, BoundsThatWouldDivideByZeroFallBackToTheDefaults) {
-    LogCapture log;
-    LevelConfig& level =
-        LoadLevel(R"("increaseRescueesLevel": 0, "maxObstacleDifficultyRatio": -1)");
+TEST_F(LevelBuildTest, BoundsThatWouldDivideByZeroAreContentProblemsAndKeepTheDefaults) {
+    content.Write("scenes/bounds.json", R"({"objects": [{"name": "Level", "components": [
+        {"type": "OilRigLevelConfig", "increaseRescueesLevel": 0, "maxObstacleDifficultyRatio": -1}]}]})");
+    ContentReport report;
+    SceneManager::Validate("bounds", report);
+    ASSERT_EQ(report.Errors().size(), 2u);
     EXPECT_EQ(
-        log.Count("LevelConfig on \"Level\": increaseRescueesLevel must be above 0 (found 0); "
-                  "using 15"),
-        1);
-    EXPECT_EQ(log.Count("maxObstacleDifficultyRatio must be above 0 (found -1); using 3"), 1);
-    EXPECT_EQ(level.ComputeStageBounds(15, 3, 4), (Bounds{2, 1, 2, 5, 5, 1, 3}));
-    EXPECT_EQ(LevelConfig::levelData.size(), 7u);
+        report.Errors()[0].Message(),
+        "content/scenes/bounds.json: /objects/0/components/0/increaseRescueesLevel: 0 is out of "
+        "range (at least 1)");
+    EXPECT_EQ(report.Errors()[1].jsonPath, "/objects/0/components/0/maxObstacleDifficultyRatio");
+
+    OilRigLevelConfig defaults;
+    EXPECT_EQ(defaults.ComputeStageBounds(15, 3, 4), (Bounds{2, 1, 2, 5, 5, 1, 3}));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@ using namespace platform;
 
 void SampleBlinker::Reflect(Fields& fields) {
     fields.Field("target", target);
-    fields.Field("interval", interval);
-    fields.Field("blinks", blinks);
+    fields.Field("interval", interval, Range::SECONDS);
+    fields.Field("blinks", blinks, Range::NON_NEGATIVE);
     fields.Property("blinksDone", [this] { return blinksDone; });
 }
 

@@ -8,8 +8,8 @@ CollectCrates::CollectCrates() : Mission("mission.collectCrates", std::to_string
 
 void CollectCrates::Reflect(platform::Fields& fields) {
     Mission::Reflect(fields);
-    fields.Field("crates", crates);
-    fields.Field("cratesGoal", cratesGoal);
+    fields.Field("crates", crates, platform::Range::NON_NEGATIVE);
+    fields.Field("cratesGoal", cratesGoal, platform::Range::NON_NEGATIVE);
 }
 
 float CollectCrates::Progress() const {

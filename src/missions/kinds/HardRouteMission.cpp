@@ -6,8 +6,8 @@ HardRouteMission::HardRouteMission() : Mission("mission.hardRoute", "") {}
 
 void HardRouteMission::Reflect(platform::Fields& fields) {
     Mission::Reflect(fields);
-    fields.Field("count", count);
-    fields.Field("progress", progress);
+    fields.Field("count", count, platform::Range::NON_NEGATIVE);
+    fields.Field("progress", progress, platform::Range::NON_NEGATIVE);
 }
 
 float HardRouteMission::Progress() const {

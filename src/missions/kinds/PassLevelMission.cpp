@@ -11,7 +11,7 @@ PassLevelMission::PassLevelMission() : Mission("mission.passLevel", std::to_stri
 
 void PassLevelMission::Reflect(platform::Fields& fields) {
     Mission::Reflect(fields);
-    fields.Field("passLevel", passLevel);
+    fields.Field("passLevel", passLevel, platform::Range::NON_NEGATIVE);
 }
 
 float PassLevelMission::Progress() const {

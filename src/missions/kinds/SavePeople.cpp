@@ -8,8 +8,8 @@ SavePeople::SavePeople() : Mission("mission.savePeople", std::to_string(GOAL)) {
 
 void SavePeople::Reflect(platform::Fields& fields) {
     Mission::Reflect(fields);
-    fields.Field("people", people);
-    fields.Field("saved", saved);
+    fields.Field("people", people, platform::Range::NON_NEGATIVE);
+    fields.Field("saved", saved, platform::Range::NON_NEGATIVE);
 }
 
 float SavePeople::Progress() const {

@@ -7,9 +7,9 @@ SavePersonFromWaterMission::SavePersonFromWaterMission()
 
 void SavePersonFromWaterMission::Reflect(platform::Fields& fields) {
     Mission::Reflect(fields);
-    fields.Field("count", count);
+    fields.Field("count", count, platform::Range::NON_NEGATIVE);
     fields.Field("grabbedWhileSubmerged", grabbedWhileSubmerged);
-    fields.Field("progress", progress);
+    fields.Field("progress", progress, platform::Range::NON_NEGATIVE);
 }
 
 bool SavePersonFromWaterMission::SetsFlag(const MissionEvent& event) const {

@@ -7,9 +7,9 @@ SavePersonNoHarmMission::SavePersonNoHarmMission()
 
 void SavePersonNoHarmMission::Reflect(platform::Fields& fields) {
     Mission::Reflect(fields);
-    fields.Field("count", count);
+    fields.Field("count", count, platform::Range::NON_NEGATIVE);
     fields.Field("damaged", damaged);
-    fields.Field("progress", progress);
+    fields.Field("progress", progress, platform::Range::NON_NEGATIVE);
 }
 
 bool SavePersonNoHarmMission::SetsFlag(const MissionEvent& event) const {

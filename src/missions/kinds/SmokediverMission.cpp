@@ -7,9 +7,9 @@ SmokediverMission::SmokediverMission()
 
 void SmokediverMission::Reflect(platform::Fields& fields) {
     Mission::Reflect(fields);
-    fields.Field("count", count);
+    fields.Field("count", count, platform::Range::NON_NEGATIVE);
     fields.Field("smoked", smoked);
-    fields.Field("progress", progress);
+    fields.Field("progress", progress, platform::Range::NON_NEGATIVE);
 }
 
 bool SmokediverMission::SetsFlag(const MissionEvent& event) const {

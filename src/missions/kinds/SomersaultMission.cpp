@@ -6,9 +6,9 @@ SomersaultMission::SomersaultMission() : Mission("mission.somersault", "") {}
 
 void SomersaultMission::Reflect(platform::Fields& fields) {
     Mission::Reflect(fields);
-    fields.Field("count", count);
+    fields.Field("count", count, platform::Range::NON_NEGATIVE);
     fields.Field("grabbedWhileSubmerged", grabbedWhileSubmerged);
-    fields.Field("progress", progress);
+    fields.Field("progress", progress, platform::Range::NON_NEGATIVE);
 }
 
 float SomersaultMission::Progress() const {

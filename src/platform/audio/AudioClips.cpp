@@ -55,11 +55,8 @@ AudioClipPtr RenderSource(std::string_view name, const Source& source, ContentRe
         report.Add(source.display, "", error);
         return nullptr;
     }
-    std::optional<nlohmann::json> root = ParseJson(*text, error);
-    if (!root) {
-        report.Add(source.display, "", error);
-        return nullptr;
-    }
+    std::optional<nlohmann::json> root = ParseJson(*text, source.display, report);
+    if (!root) return nullptr;
     if (source.music) {
         std::optional<MusicDefinition> music = MusicReader::Read(*root, source.display, report);
         if (!music) return nullptr;

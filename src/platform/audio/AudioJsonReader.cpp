@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/engine/Json.h"
+
 namespace rotavo::platform {
 
 namespace {
@@ -57,19 +59,19 @@ float AudioJsonReader::Number(const Json& object, const std::string& path, const
         Error(Child(path, key), "expected a number");
         return fallback;
     }
-    float value = it->get<float>();
-    if (!std::isfinite(value) || value < min || value > max) {
+    double value = it->get<double>();
+    if (!(value >= min && value <= max)) {
         Error(Child(path, key), "expected a number from " + Range(min, max));
         return fallback;
     }
-    return value;
+    return static_cast<float>(value);
 }
 
 int AudioJsonReader::Integer(const Json& object, const std::string& path, const char* key,
                              int fallback, int min, int max) {
     auto it = object.find(key);
     if (it == object.end()) return fallback;
-    if (!it->is_number_integer() || it->get<long long>() < min || it->get<long long>() > max) {
+    if (!it->is_number_integer() || it->get<double>() < min || it->get<double>() > max) {
         Error(Child(path, key),
               "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max));
         return fallback;
@@ -113,22 +115,23 @@ SynthCurve AudioJsonReader::Curve(const Json& object, const std::string& path, c
     for (size_t i = 0; i < it->size(); ++i) {
         const Json& point = (*it)[i];
         const std::string pointAt = at + "/" + std::to_string(i);
-        if (!point.is_array() || point.size() != 2 || !point[0].is_number() ||
-            !point[1].is_number()) {
+        std::optional<float> time =
+            point.is_array() && point.size() == 2 ? JsonFloat(point[0]) : std::nullopt;
+        std::optional<float> value =
+            point.is_array() && point.size() == 2 ? JsonFloat(point[1]) : std::nullopt;
+        if (!time || !value) {
             Error(pointAt, "expected a [seconds, value] pair of numbers");
             return fallback;
         }
-        float time = point[0].get<float>();
-        float value = point[1].get<float>();
-        if (!curve.points.empty() && time < curve.points.back().first) {
+        if (!curve.points.empty() && *time < curve.points.back().first) {
             Error(pointAt, "points must be in time order");
             return fallback;
         }
-        if (time < 0.f || value < min || value > max) {
+        if (*time < 0.f || *value < min || *value > max) {
             Error(pointAt, "expected a time of 0 or more and a value from " + Range(min, max));
             return fallback;
         }
-        curve.points.emplace_back(time, value);
+        curve.points.emplace_back(*time, *value);
     }
     return curve;
 }

@@ -58,9 +58,11 @@ AudioMixer* AudioMixer::Load(std::string_view name) {
     else
         text = FileSystem::ReadAll(MixerFile(name), &error);
     std::optional<nlohmann::json> root;
-    if (text) root = ParseJson(*text, error);
-    if (!root) {
+    if (text)
+        root = ParseJson(*text, display, report);
+    else
         report.Add(display, "", error);
+    if (!root) {
         report.Log();
         return nullptr;
     }

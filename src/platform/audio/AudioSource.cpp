@@ -29,15 +29,17 @@ VoiceMixer& voices() {
 void AudioSource::Reflect(Fields& fields) {
     fields.Field("clip", clip);
     fields.Field("output", output);
-    fields.Field("volume", volume);
-    fields.Field("pitch", pitch);
+    fields.Field("volume", volume, Range::RATIO);
+    fields.Field("pitch", pitch, Range{0.0, 10.0});
     fields.Field("loop", loop);
     fields.Field("mute", mute);
     fields.Field("playOnAwake", playOnAwake);
-    fields.Field("spatialBlend", spatialBlend);
+    fields.Field("spatialBlend", spatialBlend, Range::RATIO);
     fields.Field("rolloffMode", rolloffMode);
-    fields.Field("minDistance", minDistance);
-    fields.Field("maxDistance", maxDistance);
+    fields.Field("minDistance", minDistance, Range::DISTANCE);
+    fields.Field("maxDistance", maxDistance, Range::DISTANCE);
+    fields.Require(minDistance <= maxDistance, {"minDistance", "maxDistance"},
+                   "minDistance is above maxDistance");
     fields.Property("isPlaying", [this] { return IsPlaying(); });
     fields.Property("time", [this] { return Time(); });
 }

@@ -16,11 +16,12 @@ struct ContentError {
 
 class ContentReport {
 public:
-    void Add(std::string file, std::string jsonPath, std::string reason) {
-        errors_.push_back({std::move(file), std::move(jsonPath), std::move(reason)});
-    }
+    // A problem already in the report is not added again: a template's own problems come back
+    // with every instance of it that is built.
+    void Add(std::string file, std::string jsonPath, std::string reason);
     void Append(const ContentReport& other) {
-        errors_.insert(errors_.end(), other.errors_.begin(), other.errors_.end());
+        for (const ContentError& error : other.errors_)
+            Add(error.file, error.jsonPath, error.reason);
     }
     bool Ok() const { return errors_.empty(); }
     const std::vector<ContentError>& Errors() const { return errors_; }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,9 +70,41 @@ struct FieldType {
     void (*reflect)(void* record, Fields& fields) = nullptr;
 };
 
+// The values content may give a numeric field: each component of a vector and each element of a
+// list is checked. A value outside is a content problem and the field keeps what it had.
+struct Range {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+
+    static constexpr Range AtLeast(double min) {
+        return {min, std::numeric_limits<double>::infinity()};
+    }
+    static constexpr Range Any() { return {}; }
+    constexpr bool Contains(double value) const { return value >= min && value <= max; }
+
+    // The common kinds of value.
+    static const Range NON_NEGATIVE;  // counts, speeds, forces, drags
+    static const Range POSITIVE;      // sizes and rates that are divided by
+    static const Range RATIO;         // 0 to 1: fractions, volumes, blends
+    static const Range MASS;          // kilograms
+    static const Range WORLD;         // a position in metres, either way
+    static const Range DISTANCE;      // a length, radius or gap in metres
+    static const Range SECONDS;       // a duration or delay
+    static const Range DEGREES;       // an angle of at most a turn either way
+};
+inline constexpr Range Range::NON_NEGATIVE = Range::AtLeast(0.0);
+inline constexpr Range Range::POSITIVE = Range::AtLeast(1e-6);
+inline constexpr Range Range::RATIO{0.0, 1.0};
+inline constexpr Range Range::MASS{1e-4, 1e6};
+inline constexpr Range Range::WORLD{-1e6, 1e6};
+inline constexpr Range Range::DISTANCE{0.0, 1e6};
+inline constexpr Range Range::SECONDS{0.0, 1e6};
+inline constexpr Range Range::DEGREES{-360.0, 360.0};
+
 struct FieldAccess {
     void* address;
     const FieldType* type;
+    Range range = Range::Any();
 };
 
 // How a field gets its value: from content, or injected from the scene by its type.
@@ -98,6 +132,20 @@ public:
         Visit(name, FieldAccess{&value, &FieldTypeOf<T>()}, flag);
     }
 
+    // A numeric field (or a vector or list of numbers) with the values it may take.
+    template <class T>
+    void Field(std::string_view name, T& value, Range range) {
+        static_assert(HoldsNumbers<T>(), "a range applies to numbers, vectors and lists of them");
+        Visit(name, FieldAccess{&value, &FieldTypeOf<T>(), range}, FieldFlag::None);
+    }
+
+    // A rule across fields, declared after them: the content loader reports `reason` at the first
+    // of `names` that the content sets, when the rule does not hold once they are set.
+    void Require(bool holds, std::initializer_list<std::string_view> names,
+                 std::string_view reason) {
+        if (!holds) Violated(names, reason);
+    }
+
     // A read-only value computed on demand (bindings read these; content cannot set them).
     template <class Getter>
     void Property(std::string_view name, Getter&& getter) {
@@ -112,10 +160,22 @@ public:
 
 protected:
     virtual void Visit(std::string_view name, FieldAccess field, FieldFlag flag) = 0;
+    virtual void Violated(std::initializer_list<std::string_view> /*names*/,
+                          std::string_view /*reason*/) {}
     virtual bool WantsProperty(std::string_view /*name*/) { return false; }
     virtual void ReceiveProperty(std::string_view /*name*/, FieldValue /*value*/) {}
     // Returning true runs the operation at once.
     virtual bool WantsOperation(std::string_view /*name*/) { return false; }
+
+private:
+    template <class T>
+    static constexpr bool HoldsNumbers() {
+        if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>)
+            return HoldsNumbers<typename T::value_type>();
+        else
+            return (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) ||
+                   std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3>;
+    }
 };
 
 // Optional enumerator names for content and summaries: specialize with ROTAVO_ENUM_NAMES, or

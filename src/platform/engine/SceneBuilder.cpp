@@ -1,6 +1,8 @@
 #include "platform/engine/SceneBuilder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -34,14 +36,35 @@ const char* TypeOf(const json& value) {
     }
 }
 
-bool ReadFloats(const json& value, size_t minCount, size_t maxCount, float* out) {
-    if (!value.is_array() || value.size() < minCount || value.size() > maxCount) return false;
-    for (size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number()) return false;
-        out[i] = value[i].get<float>();
-    }
-    return true;
+// "from 0 to 1", "at least 0.0001": how a range reads in a message.
+std::string Describe(const Range& range) {
+    auto number = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", value);
+        return std::string(text);
+    };
+    if (range.max == std::numeric_limits<double>::infinity())
+        return "at least " + number(range.min);
+    if (range.min == -std::numeric_limits<double>::infinity())
+        return "at most " + number(range.max);
+    return "from " + number(range.min) + " to " + number(range.max);
 }
+
+// A number as content wrote it, near enough: "1e+23", not the double's "9.999999999999999e+22".
+std::string NumberText(const json& value) {
+    if (!value.is_number_float()) return value.dump();
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", value.get<double>());
+    return text;
+}
+
+constexpr Range INT_RANGE{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+constexpr Range FLOAT_RANGE{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+
+// Where an object sits and how it is turned and sized; wider than any level, tighter than a float.
+constexpr Range POSITION_RANGE = Range::WORLD;
+constexpr Range ROTATION_RANGE{-36000.0, 36000.0};
+constexpr Range SCALE_RANGE{-1000.0, 1000.0};
 
 bool ReadHexColor(const std::string& text, Color& color) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
@@ -91,6 +114,15 @@ protected:
         if (it == node_.end()) return;
         used.push_back(name);
         builder_.ApplyValue(field, *it, at_.Child(it.key()));
+    }
+    void Violated(std::initializer_list<std::string_view> names, std::string_view reason) override {
+        // Reported where this node sets one of the fields; a template's own values were checked
+        // with the template.
+        for (std::string_view name : names) {
+            if (std::find(used.begin(), used.end(), name) == used.end()) continue;
+            builder_.Error(at_.Child(name), std::string(reason));
+            return;
+        }
     }
 
 private:
@@ -213,10 +245,14 @@ void SceneBuilder::ApplyObjectSettings(GameObject& object, const json& node, con
             if (value.is_string()) object.SetTag(value.get<std::string>());
             else Error(keyAt, "expected a string");
         } else if (key == "layer") {
-            int layer = value.is_string() ? Layers::NameToLayer(value.get<std::string>())
-                        : value.is_number_integer() ? value.get<int>()
-                                                    : -1;
-            if (layer < 0 || layer >= Layers::COUNT) Error(keyAt, "unknown layer " + value.dump());
+            int layer = -1;
+            if (value.is_string())
+                layer = Layers::NameToLayer(value.get<std::string>());
+            else if (value.is_number_integer() &&
+                     Range{0, Layers::COUNT - 1}.Contains(value.get<double>()))
+                layer = value.get<int>();
+            if (layer < 0)
+                Error(keyAt, "unknown layer " + value.dump());
             else object.SetLayer(layer);
         } else if (key == "active") {
             if (value.is_boolean()) object.SetActive(value.get<bool>());
@@ -245,16 +281,20 @@ void SceneBuilder::ApplyTransform(GameObject& object, const json& node, const Lo
         Location keyAt = at.Child(key);
         float v[3] = {0.f, 0.f, 0.f};
         if (key == "position") {
-            if (ReadFloats(value, 2, 3, v)) t.SetLocalPosition({v[0], v[1], v[2]});
-            else Error(keyAt, "expected [x, y] or [x, y, z]");
+            if (ReadFloats(value, 2, 3, POSITION_RANGE, keyAt, "[x, y] or [x, y, z]", v))
+                t.SetLocalPosition({v[0], v[1], v[2]});
         } else if (key == "rotation") {
-            if (value.is_number()) t.SetLocalRotation(value.get<float>());
-            else Error(keyAt, "expected degrees as a number");
+            if (auto degrees = Number(value, FieldKind::Float, ROTATION_RANGE, keyAt))
+                t.SetLocalRotation(static_cast<float>(*degrees));
         } else if (key == "scale") {
+            if (value.is_number()) {
+                if (auto scale = Number(value, FieldKind::Float, SCALE_RANGE, keyAt))
+                    t.SetLocalScale({static_cast<float>(*scale), static_cast<float>(*scale), 1.f});
+                continue;
+            }
             v[2] = 1.f;
-            if (value.is_number()) t.SetLocalScale({value.get<float>(), value.get<float>(), 1.f});
-            else if (ReadFloats(value, 2, 3, v)) t.SetLocalScale({v[0], v[1], v[2]});
-            else Error(keyAt, "expected a number, [x, y] or [x, y, z]");
+            if (ReadFloats(value, 2, 3, SCALE_RANGE, keyAt, "a number, [x, y] or [x, y, z]", v))
+                t.SetLocalScale({v[0], v[1], v[2]});
         } else {
             Error(keyAt, "unknown key \"" + key + "\"");
         }
@@ -316,6 +356,51 @@ void SceneBuilder::ApplyRecord(void* record, void (*reflect)(void*, Fields&), co
     }
 }
 
+std::optional<double> SceneBuilder::Number(const json& value, FieldKind kind, const Range& range,
+                                           const Location& at) {
+    const bool whole = kind == FieldKind::Int || kind == FieldKind::Enum;
+    if (!value.is_number() || (whole && value.is_number_float() &&
+                               std::trunc(value.get<double>()) != value.get<double>())) {
+        Error(at, std::string(whole ? "expected an integer" : "expected a number") + ", found " +
+                      TypeOf(value));
+        return std::nullopt;
+    }
+    // Read as a double, the widest all JSON numbers fit in (an unsigned 2^64 - 1 too, roughly).
+    double number = value.get<double>();
+    if (whole && !INT_RANGE.Contains(number)) {
+        Error(at, NumberText(value) + " is too large for an integer");
+        return std::nullopt;
+    }
+    if (kind == FieldKind::Float && !FLOAT_RANGE.Contains(number)) {
+        Error(at, NumberText(value) + " is too large for a number");
+        return std::nullopt;
+    }
+    if (!range.Contains(number)) {
+        Error(at, NumberText(value) + " is out of range (" + Describe(range) + ")");
+        return std::nullopt;
+    }
+    return number;
+}
+
+bool SceneBuilder::ReadFloats(const json& value, size_t minCount, size_t maxCount,
+                              const Range& range, const Location& at, std::string_view expected,
+                              float* out) {
+    if (!value.is_array() || value.size() < minCount || value.size() > maxCount ||
+        !std::all_of(value.begin(), value.end(),
+                     [](const json& item) { return item.is_number(); })) {
+        Error(at, "expected " + std::string(expected) + ", found " + TypeOf(value));
+        return false;
+    }
+    bool ok = true;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (auto number = Number(value[i], FieldKind::Float, range, at.Child(i)))
+            out[i] = static_cast<float>(*number);
+        else
+            ok = false;
+    }
+    return ok;
+}
+
 void SceneBuilder::ApplyValue(FieldAccess field, const json& value, const Location& at) {
     const FieldType& type = *field.type;
     auto wrong = [&](std::string_view expected) {
@@ -328,48 +413,59 @@ void SceneBuilder::ApplyValue(FieldAccess field, const json& value, const Locati
             else wrong("a boolean");
             break;
         case FieldKind::Int:
-            if (value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
-                value.get<long long>() <= std::numeric_limits<int>::max())
-                *static_cast<int*>(field.address) = value.get<int>();
-            else wrong("an integer");
+            if (auto number = Number(value, type.kind, field.range, at))
+                *static_cast<int*>(field.address) = static_cast<int>(*number);
             break;
         case FieldKind::Float:
-            if (value.is_number()) *static_cast<float*>(field.address) = value.get<float>();
-            else wrong("a number");
+            if (auto number = Number(value, type.kind, field.range, at))
+                *static_cast<float*>(field.address) = static_cast<float>(*number);
             break;
         case FieldKind::Double:
-            if (value.is_number()) *static_cast<double*>(field.address) = value.get<double>();
-            else wrong("a number");
+            if (auto number = Number(value, type.kind, field.range, at))
+                *static_cast<double*>(field.address) = *number;
             break;
         case FieldKind::String:
             if (value.is_string()) *static_cast<std::string*>(field.address) = value.get<std::string>();
             else wrong("a string");
             break;
         case FieldKind::Vector2:
-            if (ReadFloats(value, 2, 2, v)) *static_cast<Vector2*>(field.address) = {v[0], v[1]};
-            else wrong("[x, y]");
+            if (ReadFloats(value, 2, 2, field.range, at, "[x, y]", v))
+                *static_cast<Vector2*>(field.address) = {v[0], v[1]};
             break;
         case FieldKind::Vector3:
-            v[2] = 0.f;
-            if (ReadFloats(value, 2, 3, v)) *static_cast<Vector3*>(field.address) = {v[0], v[1], v[2]};
-            else wrong("[x, y] or [x, y, z]");
+            if (ReadFloats(value, 2, 3, field.range, at, "[x, y] or [x, y, z]", v))
+                *static_cast<Vector3*>(field.address) = {v[0], v[1], v[2]};
             break;
         case FieldKind::Color: {
             Color color;
-            if (ReadFloats(value, 3, 4, v)) *static_cast<Color*>(field.address) = {v[0], v[1], v[2], v[3]};
-            else if (value.is_string() && ReadHexColor(value.get<std::string>(), color))
+            if (!value.is_string()) {
+                if (ReadFloats(value, 3, 4, Range::RATIO, at,
+                               "[r, g, b], [r, g, b, a] or \"#rrggbb\"", v))
+                    *static_cast<Color*>(field.address) = {v[0], v[1], v[2], v[3]};
+            } else if (ReadHexColor(value.get<std::string>(), color)) {
                 *static_cast<Color*>(field.address) = color;
-            else wrong("[r, g, b], [r, g, b, a] or \"#rrggbb\"");
+            } else {
+                wrong("[r, g, b], [r, g, b, a] or \"#rrggbb\"");
+            }
             break;
         }
         case FieldKind::Enum:
-            if (value.is_number_integer()) {
-                type.setInt(field.address, value.get<int>());
-            } else if (value.is_string()) {
+            if (value.is_string()) {
                 auto name = value.get<std::string>();
                 auto it = std::find(type.enumNames.begin(), type.enumNames.end(), name);
-                if (it == type.enumNames.end()) Error(at, "unknown value \"" + name + "\"");
-                else type.setInt(field.address, type.enumFirst + static_cast<int>(it - type.enumNames.begin()));
+                if (it == type.enumNames.end())
+                    Error(at, "unknown value \"" + name + "\"");
+                else
+                    type.setInt(field.address,
+                                type.enumFirst + static_cast<int>(it - type.enumNames.begin()));
+            } else if (value.is_number()) {
+                // Without names any integer goes; with them, only the values they name.
+                Range named = type.enumNames.empty()
+                                  ? INT_RANGE
+                                  : Range{double(type.enumFirst),
+                                          double(type.enumFirst + int(type.enumNames.size()) - 1)};
+                if (auto number = Number(value, type.kind, named, at))
+                    type.setInt(field.address, static_cast<int>(*number));
             } else {
                 wrong("an enumeration value");
             }
@@ -399,7 +495,8 @@ void SceneBuilder::ApplyValue(FieldAccess field, const json& value, const Locati
             }
             type.resize(field.address, value.size());
             for (size_t i = 0; i < value.size(); ++i)
-                ApplyValue(FieldAccess{type.at(field.address, i), type.element}, value[i], at.Child(i));
+                ApplyValue(FieldAccess{type.at(field.address, i), type.element, field.range},
+                           value[i], at.Child(i));
             break;
         case FieldKind::Record: ApplyRecord(field.address, type.reflect, value, at, {}); break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,13 @@ private:
     void BuildComponents(GameObject& object, const nlohmann::json& list, const Location& at,
                          bool overrides);
     void ApplyValue(FieldAccess field, const nlohmann::json& value, const Location& at);
+    // A number for a field of `kind`: whole for integers and enumerations, inside what the kind
+    // holds and inside `range`. Nothing, with the problem reported, otherwise.
+    std::optional<double> Number(const nlohmann::json& value, FieldKind kind, const Range& range,
+                                 const Location& at);
+    // An array of minCount to maxCount numbers, each inside `range`.
+    bool ReadFloats(const nlohmann::json& value, size_t minCount, size_t maxCount,
+                    const Range& range, const Location& at, std::string_view expected, float* out);
     void ApplyRecord(void* record, void (*reflect)(void*, Fields&), const nlohmann::json& value,
                      const Location& at, const std::vector<std::string_view>& allowedExtra);
     void Error(const Location& at, std::string reason);

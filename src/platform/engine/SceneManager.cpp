@@ -75,9 +75,8 @@ std::optional<nlohmann::json> ReadScene(std::string_view name, ContentReport& re
     std::string file = "content/scenes/" + std::string(name) + ".json";
     std::string error = "not a scene name";
     if (IsPlainName(name)) {
-        if (auto text = FileSystem::ReadAll(SceneFile(name), &error)) {
-            if (auto document = ParseJson(*text, error)) return document;
-        }
+        if (auto text = FileSystem::ReadAll(SceneFile(name), &error))
+            return ParseJson(*text, file, report);
     }
     report.Add(file, "", "cannot load scene \"" + std::string(name) + "\": " + error);
     return std::nullopt;

@@ -25,8 +25,10 @@ public:
     static bool SceneExists(std::string_view name);
     static std::vector<std::string> AllSceneNames();
 
-    // Replaces the active scene at once (from inside a frame: at the next frame). False (with the reasons logged, or in the report) when
-    // the scene does not exist or its content is broken; a broken scene still loads what it can.
+    // Replaces the active scene at once (from inside a frame: at the next frame). False (with the
+    // reasons logged, or in the report) when the scene does not exist or its content is broken; a
+    // broken scene still loads what it can, while one that cannot be read (missing, not JSON)
+    // leaves the active scene as it was.
     static bool LoadNow(std::string_view name, ContentReport* report = nullptr);
     // Builds the scene aside, without waking anything, to check its content.
     static void Validate(std::string_view name, ContentReport& report);

@@ -72,18 +72,18 @@ const Template* Templates::Load(std::string_view assetPath, ContentReport* repor
     std::string file = DisplayFile(assetPath);
     std::unique_ptr<Template> result;
     std::string error;
+    ContentReport local;
+    ContentReport& problems = report ? *report : local;
     if (assetPath.find("..") != std::string_view::npos) {
-        error = "template paths may not leave the template folder";
+        problems.Add(file, "", "template paths may not leave the template folder");
     } else if (auto text = FileSystem::ReadAll(TemplateFolder() / (std::string(assetPath) + ".json"), &error)) {
-        if (auto root = ParseJson(*text, error))
+        if (auto root = ParseJson(*text, file, problems))
             result = std::make_unique<Template>(std::string(assetPath), file,
                                                 std::make_unique<nlohmann::json>(std::move(*root)));
+    } else {
+        problems.Add(file, "", error);
     }
-    if (!result) {
-        ContentReport local;
-        (report ? *report : local).Add(file, "", error);
-        local.Log();
-    }
+    local.Log();
     const Template* found = result.get();
     loaded.emplace(std::string(assetPath), std::move(result));  // a miss is remembered, and told once
     return found;

@@ -45,51 +45,39 @@ std::filesystem::path TableFile(std::string_view culture) {
     return ContentFolder::Resolve(Localization::FOLDER) / (std::string(culture) + ".json");
 }
 
-std::string WithoutExceptionId(const char* what) {
-    std::string text(what);
-    if (text.rfind("[json.exception.", 0) == 0) {
-        size_t end = text.find("] ");
-        if (end != std::string::npos) text.erase(0, end + 2);
-    }
-    return text;
+std::string DisplayFile(std::string_view culture) {
+    return "content/" + std::string(Localization::FOLDER) + "/" + std::string(culture) + ".json";
 }
 
-std::optional<Texts> Load(std::string_view culture) {
-    std::filesystem::path file = TableFile(culture);
+// The table's texts, or nothing when it is damaged; every problem goes to the report.
+std::optional<Texts> Load(std::string_view culture, ContentReport& report) {
+    const std::string file = DisplayFile(culture);
     std::string error;
-    std::optional<std::string> text = FileSystem::ReadAll(file, &error);
+    std::optional<std::string> text = FileSystem::ReadAll(TableFile(culture), &error);
     if (!text) {
-        Logger::Warning("Unable to load localization table: " + error);
+        report.Add(file, "", error);
         return std::nullopt;
     }
-    auto damaged = [&file](const std::string& where, const std::string& reason) {
-        Logger::Warning("Localization table '" + file.string() + "' is damaged at " + where + ": " +
-                        reason);
+    auto damaged = [&](const std::string& where, const std::string& reason) {
+        report.Add(file, where, reason);
         return std::nullopt;
     };
-
-    Json root;
-    try {
-        root = Json::parse(*text);
-    } catch (const Json::exception& e) {
-        Logger::Warning("Localization table '" + file.string() +
-                        "' is damaged: " + WithoutExceptionId(e.what()));
-        return std::nullopt;
-    }
-    if (!root.is_object()) return damaged("the top", "expected an object");
+    std::optional<Json> root = ParseJson(*text, file, report);
+    if (!root) return std::nullopt;
+    if (!root->is_object()) return damaged("", "expected an object with \"texts\"");
     for (const char* label : {"culture", "name"}) {
-        auto found = root.find(label);
-        if (found != root.end() && !found->is_string())
+        auto found = root->find(label);
+        if (found != root->end() && !found->is_string())
             return damaged("/" + std::string(label), "expected a string");
     }
-    if (auto found = root.find("culture");
-        found != root.end() && found->get<std::string>() != culture)
-        Logger::Warning("Localization table '" + file.string() + "' says it is culture '" +
-                        found->get<std::string>() + "'; using it as '" + std::string(culture) +
-                        "'");
+    if (auto found = root->find("culture");
+        found != root->end() && found->get<std::string>() != culture)
+        report.Add(file, "/culture",
+                   "says it is culture '" + found->get<std::string>() + "'; used as '" +
+                       std::string(culture) + "'");
 
-    auto texts = root.find("texts");
-    if (texts == root.end()) return damaged("/texts", "missing");
+    auto texts = root->find("texts");
+    if (texts == root->end()) return damaged("/texts", "missing");
     if (!texts->is_object()) return damaged("/texts", "expected an object of texts");
     Texts table;
     for (const auto& [key, value] : texts->items()) {
@@ -133,7 +121,10 @@ bool Localization::SelectCulture(std::string_view culture) {
     State& state = TheState();
     if (state.culture == culture) return true;
     if (!HasCulture(culture)) return false;
-    std::optional<Texts> texts = Load(culture);
+    ContentReport problems;
+    std::optional<Texts> texts = Load(culture, problems);
+    for (const ContentError& problem : problems.Errors())
+        Logger::Warning("Localization table " + problem.Message());
     if (!texts) return false;
     state.culture = std::string(culture);
     state.texts = std::move(*texts);
@@ -161,6 +152,16 @@ std::string Localization::Get(std::string_view key) {
         Logger::Warning("Missing localization key: " + std::string(key));
     }
     return std::string(key);
+}
+
+void Localization::Validate(ContentReport& report) {
+    for (const auto& table : FileSystem::ListFiles(ContentFolder::Resolve(FOLDER), ".json")) {
+        std::string culture = table.stem().string();
+        if (IsCultureName(culture))
+            Load(culture, report);
+        else
+            report.Add(DisplayFile(culture), "", "not a culture name: '" + culture + "'");
+    }
 }
 
 void Localization::Reset() {

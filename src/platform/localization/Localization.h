@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/ContentReport.h"
+
 namespace rotavo::platform {
 
 // Texts by key, from one table per culture in the content folder:
@@ -24,6 +26,9 @@ public:
     static std::string Get(std::string_view key);
     // The text of `key`, or nothing; no warning.
     static std::optional<std::string> Find(std::string_view key);
+
+    // Reads every table in the folder and reports what is wrong in any of them.
+    static void Validate(ContentReport& report);
 
     // Forgets the tables, the current and default culture and the warnings already given.
     static void Reset();

@@ -4,7 +4,7 @@ namespace rotavo::platform {
 
 void BoxCollider2D::Reflect(Fields& fields) {
     Collider2D::Reflect(fields);
-    fields.Field("size", size_);
+    fields.Field("size", size_, Range::DISTANCE);
 }
 
 void BoxCollider2D::SetSize(Vector2 size) {

@@ -4,7 +4,7 @@ namespace rotavo::platform {
 
 void ChainCollider2D::Reflect(Fields& fields) {
     Collider2D::Reflect(fields);
-    fields.Field("points", points_);
+    fields.Field("points", points_, Range::WORLD);
     fields.Field("loop", loop_);
 }
 

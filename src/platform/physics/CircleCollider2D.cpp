@@ -4,7 +4,7 @@ namespace rotavo::platform {
 
 void CircleCollider2D::Reflect(Fields& fields) {
     Collider2D::Reflect(fields);
-    fields.Field("radius", radius_);
+    fields.Field("radius", radius_, Range::DISTANCE);
 }
 
 void CircleCollider2D::SetRadius(float radius) {

@@ -46,11 +46,11 @@ bool SameMap(const Affine2D& x, const Affine2D& y) {
 Collider2D::~Collider2D() = default;
 
 void Collider2D::Reflect(Fields& fields) {
-    fields.Field("offset", offset_);
+    fields.Field("offset", offset_, Range::WORLD);
     fields.Field("isTrigger", isTrigger_);
-    fields.Field("friction", friction_);
-    fields.Field("bounciness", bounciness_);
-    fields.Field("density", density_);
+    fields.Field("friction", friction_, Range::NON_NEGATIVE);
+    fields.Field("bounciness", bounciness_, Range::RATIO);
+    fields.Field("density", density_, Range{0.0, 1e6});
 }
 
 bool Collider2D::IsLive() const {

@@ -6,7 +6,7 @@ namespace rotavo::platform {
 
 void DistanceJoint2D::Reflect(Fields& fields) {
     Joint2D::Reflect(fields);
-    fields.Field("distance", distance_);
+    fields.Field("distance", distance_, Range::DISTANCE);
     fields.Field("autoConfigureDistance", autoConfigureDistance_);
     fields.Field("maxDistanceOnly", maxDistanceOnly_);
 }

@@ -4,7 +4,7 @@ namespace rotavo::platform {
 
 void EdgeCollider2D::Reflect(Fields& fields) {
     Collider2D::Reflect(fields);
-    fields.Field("points", points_);
+    fields.Field("points", points_, Range::WORLD);
 }
 
 void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {

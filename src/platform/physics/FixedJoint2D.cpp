@@ -6,8 +6,8 @@ namespace rotavo::platform {
 
 void FixedJoint2D::Reflect(Fields& fields) {
     Joint2D::Reflect(fields);
-    fields.Field("dampingRatio", dampingRatio_);
-    fields.Field("frequency", frequency_);
+    fields.Field("dampingRatio", dampingRatio_, Range::RATIO);
+    fields.Field("frequency", frequency_, Range::NON_NEGATIVE);
 }
 
 b2Joint* FixedJoint2D::CreateJoint(const JointFrames& frames) {

@@ -18,12 +18,12 @@ Joint2D::~Joint2D() = default;
 
 void Joint2D::Reflect(Fields& fields) {
     fields.Field("connectedBody", connectedBody_);
-    fields.Field("anchor", anchor_);
-    fields.Field("connectedAnchor", connectedAnchor_);
+    fields.Field("anchor", anchor_, Range::WORLD);
+    fields.Field("connectedAnchor", connectedAnchor_, Range::WORLD);
     fields.Field("autoConfigureConnectedAnchor", autoConfigureConnectedAnchor_);
     fields.Field("enableCollision", enableCollision_);
-    fields.Field("breakForce", breakForce_);
-    fields.Field("breakTorque", breakTorque_);
+    fields.Field("breakForce", breakForce_, Range::NON_NEGATIVE);
+    fields.Field("breakTorque", breakTorque_, Range::NON_NEGATIVE);
 }
 
 Rigidbody2D* Joint2D::AttachedRigidbody() const {

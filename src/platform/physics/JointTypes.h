@@ -12,7 +12,7 @@ struct JointMotor2D {
 
     void Reflect(Fields& fields) {
         fields.Field("motorSpeed", motorSpeed);
-        fields.Field("maxMotorTorque", maxMotorTorque);
+        fields.Field("maxMotorTorque", maxMotorTorque, Range::NON_NEGATIVE);
     }
 };
 
@@ -22,8 +22,9 @@ struct JointAngleLimits2D {
     float max = 359.f;
 
     void Reflect(Fields& fields) {
-        fields.Field("min", min);
-        fields.Field("max", max);
+        fields.Field("min", min, Range::DEGREES);
+        fields.Field("max", max, Range::DEGREES);
+        fields.Require(min <= max, {"min", "max"}, "the lower limit is above the upper one");
     }
 };
 
@@ -33,8 +34,9 @@ struct JointTranslationLimits2D {
     float max = 0.f;
 
     void Reflect(Fields& fields) {
-        fields.Field("min", min);
-        fields.Field("max", max);
+        fields.Field("min", min, Range::WORLD);
+        fields.Field("max", max, Range::WORLD);
+        fields.Require(min <= max, {"min", "max"}, "the lower limit is above the upper one");
     }
 };
 
@@ -45,9 +47,9 @@ struct JointSuspension2D {
     float angle = 90.f;
 
     void Reflect(Fields& fields) {
-        fields.Field("dampingRatio", dampingRatio);
-        fields.Field("frequency", frequency);
-        fields.Field("angle", angle);
+        fields.Field("dampingRatio", dampingRatio, Range::RATIO);
+        fields.Field("frequency", frequency, Range::NON_NEGATIVE);
+        fields.Field("angle", angle, Range::DEGREES);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsSettings.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Json.h"
@@ -46,14 +48,18 @@ public:
 
 private:
     void ReadVector(const json& value, const std::string& at, Vector2& out) {
-        if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number())
-            out = {value[0].get<float>(), value[1].get<float>()};
-        else
+        constexpr float MAX_GRAVITY = 1000.f;  // metres per second squared, either way
+        std::optional<float> x, y;
+        if (value.is_array() && value.size() == 2) x = JsonFloat(value[0]), y = JsonFloat(value[1]);
+        if (!x || !y)
             report_.Add(file_, at, "expected [x, y]");
+        else if (std::fabs(*x) > MAX_GRAVITY || std::fabs(*y) > MAX_GRAVITY)
+            report_.Add(file_, at, value.dump() + " is out of range (from -1000 to 1000)");
+        else
+            out = {*x, *y};
     }
     void ReadIterations(const json& value, const std::string& at, int& out) {
-        if (value.is_number_integer() && value.get<long long>() >= 1 &&
-            value.get<long long>() <= 100)
+        if (value.is_number_integer() && value.get<double>() >= 1 && value.get<double>() <= 100)
             out = value.get<int>();
         else
             report_.Add(file_, at, "expected a whole number from 1 to 100");
@@ -120,11 +126,8 @@ void PhysicsSettings::SetLayersCollide(int a, int b, bool collide) {
 PhysicsSettings PhysicsSettings::Parse(std::string_view text, const std::string& file,
                                        ContentReport& report) {
     PhysicsSettings settings;
-    std::string error;
-    if (auto document = ParseJson(text, error))
+    if (auto document = ParseJson(text, file, report))
         SettingsReader(file, report).Read(*document, settings);
-    else
-        report.Add(file, "", error);
     return settings;
 }
 

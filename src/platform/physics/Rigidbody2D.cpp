@@ -43,10 +43,10 @@ Rigidbody2D::~Rigidbody2D() = default;
 
 void Rigidbody2D::Reflect(Fields& fields) {
     fields.Field("bodyType", bodyType_);
-    fields.Field("mass", mass_);
+    fields.Field("mass", mass_, Range::MASS);
     fields.Field("useAutoMass", useAutoMass_);
-    fields.Field("drag", drag_);
-    fields.Field("angularDrag", angularDrag_);
+    fields.Field("drag", drag_, Range::NON_NEGATIVE);
+    fields.Field("angularDrag", angularDrag_, Range::NON_NEGATIVE);
     fields.Field("gravityScale", gravityScale_);
     fields.Field("freezeRotation", freezeRotation_);
     fields.Field("sleepMode", sleepMode_);

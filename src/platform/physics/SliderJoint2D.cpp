@@ -17,7 +17,7 @@ b2PrismaticJoint* Prismatic(b2Joint* joint) {
 
 void SliderJoint2D::Reflect(Fields& fields) {
     Joint2D::Reflect(fields);
-    fields.Field("angle", angle_);
+    fields.Field("angle", angle_, Range::DEGREES);
     fields.Field("useMotor", useMotor_);
     fields.Field("motor", motor_);
     fields.Field("useLimits", useLimits_);

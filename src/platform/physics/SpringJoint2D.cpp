@@ -8,10 +8,10 @@ namespace rotavo::platform {
 
 void SpringJoint2D::Reflect(Fields& fields) {
     Joint2D::Reflect(fields);
-    fields.Field("distance", distance_);
+    fields.Field("distance", distance_, Range::DISTANCE);
     fields.Field("autoConfigureDistance", autoConfigureDistance_);
-    fields.Field("dampingRatio", dampingRatio_);
-    fields.Field("frequency", frequency_);
+    fields.Field("dampingRatio", dampingRatio_, Range::RATIO);
+    fields.Field("frequency", frequency_, Range::NON_NEGATIVE);
 }
 
 b2Joint* SpringJoint2D::CreateJoint(const JointFrames& frames) {

@@ -11,7 +11,7 @@ namespace rotavo::platform {
 
 void Animator::Reflect(Fields& fields) {
     fields.Field("controller", controller);
-    fields.Field("speed", speed);
+    fields.Field("speed", speed, Range::NON_NEGATIVE);
 }
 
 void Animator::Awake() {

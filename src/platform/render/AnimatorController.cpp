@@ -37,12 +37,8 @@ std::string DisplayFile(std::string_view name) {
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view text,
                                                                     const std::string& file,
                                                                     ContentReport& report) {
-    std::string error;
-    std::optional<nlohmann::json> document = ParseJson(text, error);
-    if (!document) {
-        report.Add(file, "", error);
-        return nullptr;
-    }
+    std::optional<nlohmann::json> document = ParseJson(text, file, report);
+    if (!document) return nullptr;
     auto controller = std::make_shared<AnimatorController>();
     AnimatorControllerParser parser(file, report);
     if (!parser.Read(*document, *controller)) return nullptr;

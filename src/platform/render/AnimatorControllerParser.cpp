@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/engine/Json.h"
 #include "platform/render/SpriteLibrary.h"
 
 namespace rotavo::platform {
@@ -59,7 +60,7 @@ bool AnimatorControllerParser::IsArray(const Json& node, const std::string& at) 
 }
 
 std::optional<float> AnimatorControllerParser::Number(const Json& node, const std::string& at) {
-    if (node.is_number()) return node.get<float>();
+    if (std::optional<float> number = JsonFloat(node)) return number;
     Error(at, "expected a number");
     return std::nullopt;
 }
@@ -127,8 +128,8 @@ void AnimatorControllerParser::ReadParameters(const Json& list, const std::strin
         float value = 0.f;
         if (node.contains("default")) {
             const Json& given = node["default"];
-            if (found->second == AnimatorParameterType::Float && given.is_number())
-                value = given.get<float>();
+            if (found->second == AnimatorParameterType::Float && JsonFloat(given))
+                value = *JsonFloat(given);
             else if (found->second == AnimatorParameterType::Bool && given.is_boolean())
                 value = given.get<bool>() ? 1.f : 0.f;
             else
@@ -256,14 +257,17 @@ void AnimatorControllerParser::ReadCurve(const Json& node, const std::string& at
     }
     for (size_t i = 0; i < node["keys"].size(); ++i) {
         const Json& key = node["keys"][i];
-        if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number()) {
+        std::optional<float> time =
+            key.is_array() && key.size() == 2 ? JsonFloat(key[0]) : std::nullopt;
+        std::optional<float> value =
+            key.is_array() && key.size() == 2 ? JsonFloat(key[1]) : std::nullopt;
+        if (!time || !value) {
             Error(At(keysAt, i), "expected [time, value]");
             continue;
         }
-        float time = key[0].get<float>();
-        if (!curve.keys.empty() && time < curve.keys.back().time)
+        if (!curve.keys.empty() && *time < curve.keys.back().time)
             Error(At(keysAt, i), "keys go in the order of their times");
-        curve.keys.push_back({time, key[1].get<float>()});
+        curve.keys.push_back({*time, *value});
     }
     clip.curves.push_back(std::move(curve));
 }

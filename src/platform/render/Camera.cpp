@@ -30,7 +30,7 @@ Camera::~Camera() {
 }
 
 void Camera::Reflect(Fields& fields) {
-    fields.Field("orthographicSize", orthographicSize);
+    fields.Field("orthographicSize", orthographicSize, Range::POSITIVE);
     fields.Field("backgroundColor", backgroundColor);
     fields.Field("clearFlags", clearFlags);
     fields.Field("cullingMask", cullingMask);

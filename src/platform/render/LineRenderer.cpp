@@ -10,11 +10,11 @@ namespace rotavo::platform {
 
 void LineRenderer::Reflect(Fields& fields) {
     Renderer::Reflect(fields);
-    fields.Field("positions", positions);
+    fields.Field("positions", positions, Range::WORLD);
     fields.Field("useWorldSpace", useWorldSpace);
     fields.Field("loop", loop);
-    fields.Field("startWidth", startWidth);
-    fields.Field("endWidth", endWidth);
+    fields.Field("startWidth", startWidth, Range::DISTANCE);
+    fields.Field("endWidth", endWidth, Range::DISTANCE);
     fields.Field("startColor", startColor);
     fields.Field("endColor", endColor);
     fields.Field("sprite", sprite);

@@ -19,8 +19,8 @@ std::uint64_t nextSeed = 0x9a27;
 }  // namespace
 
 void ParticleBurst::Reflect(Fields& fields) {
-    fields.Field("time", time);
-    fields.Field("count", count);
+    fields.Field("time", time, Range::SECONDS);
+    fields.Field("count", count, Range::NON_NEGATIVE);
 }
 
 ParticleEmitter::ParticleEmitter() : random_(nextSeed++) {}
@@ -29,21 +29,21 @@ void ParticleEmitter::Reflect(Fields& fields) {
     Renderer::Reflect(fields);
     fields.Field("playOnAwake", playOnAwake);
     fields.Field("looping", looping);
-    fields.Field("duration", duration);
-    fields.Field("emissionRate", emissionRate);
+    fields.Field("duration", duration, Range::SECONDS);
+    fields.Field("emissionRate", emissionRate, Range::NON_NEGATIVE);
     fields.Field("bursts", bursts);
-    fields.Field("maxParticles", maxParticles);
-    fields.Field("startLifetime", startLifetime);
+    fields.Field("maxParticles", maxParticles, Range{0.0, 1e5});
+    fields.Field("startLifetime", startLifetime, Range::SECONDS);
     fields.Field("startSpeed", startSpeed);
-    fields.Field("startSize", startSize);
+    fields.Field("startSize", startSize, Range::DISTANCE);
     fields.Field("startRotation", startRotation);
     fields.Field("rotationSpeed", rotationSpeed);
     fields.Field("startColor", startColor);
     fields.Field("direction", direction);
-    fields.Field("spread", spread);
-    fields.Field("shapeRadius", shapeRadius);
+    fields.Field("spread", spread, Range{0.0, 360.0});
+    fields.Field("shapeRadius", shapeRadius, Range::DISTANCE);
     fields.Field("gravity", gravity);
-    fields.Field("sizeOverLifetime", sizeOverLifetime);
+    fields.Field("sizeOverLifetime", sizeOverLifetime, Range::NON_NEGATIVE);
     fields.Field("colorAtBirth", colorAtBirth);
     fields.Field("colorAtDeath", colorAtDeath);
     fields.Field("simulationSpace", simulationSpace);

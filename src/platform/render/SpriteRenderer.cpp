@@ -15,8 +15,8 @@ void SpriteRenderer::Reflect(Fields& fields) {
     fields.Field("flipX", flipX);
     fields.Field("flipY", flipY);
     fields.Field("pivot", pivot);
-    fields.Field("size", size);
-    fields.Field("pixelsPerUnit", pixelsPerUnit);
+    fields.Field("size", size, Range::DISTANCE);
+    fields.Field("pixelsPerUnit", pixelsPerUnit, Range::POSITIVE);
 }
 
 Vector2 SpriteRenderer::DrawnSize() const {

@@ -11,12 +11,12 @@ namespace rotavo::platform {
 
 void TrailRenderer::Reflect(Fields& fields) {
     Renderer::Reflect(fields);
-    fields.Field("time", time);
-    fields.Field("startWidth", startWidth);
-    fields.Field("endWidth", endWidth);
+    fields.Field("time", time, Range::SECONDS);
+    fields.Field("startWidth", startWidth, Range::DISTANCE);
+    fields.Field("endWidth", endWidth, Range::DISTANCE);
     fields.Field("startColor", startColor);
     fields.Field("endColor", endColor);
-    fields.Field("minVertexDistance", minVertexDistance);
+    fields.Field("minVertexDistance", minVertexDistance, Range::DISTANCE);
     fields.Field("emitting", emitting);
     fields.Field("sprite", sprite);
 }

@@ -25,9 +25,9 @@ Vector2 ScreenSize() {
 }  // namespace
 
 void Canvas::Reflect(Fields& fields) {
-    fields.Field("referenceResolution", referenceResolution);
+    fields.Field("referenceResolution", referenceResolution, Range{1.0, 1e5});
     fields.Field("screenMatchMode", screenMatchMode);
-    fields.Field("matchWidthOrHeight", matchWidthOrHeight);
+    fields.Field("matchWidthOrHeight", matchWidthOrHeight, Range::RATIO);
     fields.Field("sortingOrder", sortingOrder);
 }
 

@@ -20,8 +20,8 @@ struct ColorBlock {
         fields.Field("highlightedColor", highlightedColor);
         fields.Field("pressedColor", pressedColor);
         fields.Field("disabledColor", disabledColor);
-        fields.Field("colorMultiplier", colorMultiplier);
-        fields.Field("fadeDuration", fadeDuration);
+        fields.Field("colorMultiplier", colorMultiplier, Range::NON_NEGATIVE);
+        fields.Field("fadeDuration", fadeDuration, Range::SECONDS);
     }
 };
 

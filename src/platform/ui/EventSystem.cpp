@@ -95,8 +95,8 @@ EventSystem* EventSystem::Current() {
 void EventSystem::Reflect(Fields& fields) {
     fields.Field("firstSelectedGameObject", firstSelectedGameObject);
     fields.Field("sendNavigationEvents", sendNavigationEvents);
-    fields.Field("repeatDelay", repeatDelay);
-    fields.Field("inputActionsPerSecond", inputActionsPerSecond);
+    fields.Field("repeatDelay", repeatDelay, Range::SECONDS);
+    fields.Field("inputActionsPerSecond", inputActionsPerSecond, Range::NON_NEGATIVE);
 }
 
 void EventSystem::OnEnable() {

@@ -7,7 +7,7 @@ namespace rotavo::platform::ui {
 void Image::Reflect(Fields& fields) {
     Graphic::Reflect(fields);
     fields.Field("sprite", sprite);
-    fields.Field("fillAmount", fillAmount);
+    fields.Field("fillAmount", fillAmount, Range::RATIO);
 }
 
 void Image::Draw() {

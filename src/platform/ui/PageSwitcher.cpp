@@ -6,7 +6,7 @@ namespace rotavo::platform::ui {
 
 void PageSwitcher::Reflect(Fields& fields) {
     fields.Field("pages", pages);
-    fields.Field("page", page_);
+    fields.Field("page", page_, Range::NON_NEGATIVE);
     fields.Operation("NextPage", [this] { NextPage(); });
     fields.Operation("PreviousPage", [this] { PreviousPage(); });
     fields.Operation("FirstPage", [this] { ShowPage(0); });

@@ -26,11 +26,11 @@ RectTransform& RectTransform::Of(GameObject& object) {
 }
 
 void RectTransform::Reflect(Fields& fields) {
-    fields.Field("anchorMin", anchorMin);
-    fields.Field("anchorMax", anchorMax);
+    fields.Field("anchorMin", anchorMin, Range::RATIO);
+    fields.Field("anchorMax", anchorMax, Range::RATIO);
     fields.Field("pivot", pivot);
-    fields.Field("sizeDelta", sizeDelta);
-    fields.Field("anchoredPosition", anchoredPosition);
+    fields.Field("sizeDelta", sizeDelta, Range::WORLD);
+    fields.Field("anchoredPosition", anchoredPosition, Range::WORLD);
 }
 
 void RectTransform::Awake() {

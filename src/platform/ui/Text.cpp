@@ -15,7 +15,7 @@ void Text::Reflect(Fields& fields) {
     Graphic::Reflect(fields);
     fields.Field("text", text);
     fields.Field("localizationKey", localizationKey);
-    fields.Field("fontSize", fontSize);
+    fields.Field("fontSize", fontSize, Range{1.0, 1000.0});
     fields.Field("fontStyle", fontStyle);
     fields.Field("alignment", alignment);
     fields.Field("wrap", wrap);

@@ -5,10 +5,12 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/ContentValidator.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/files/ContentFolder.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "support/ContentSandbox.h"
 #include "support/EngineTest.h"
 
@@ -25,7 +27,7 @@ struct Entry {
     float weight = 0.f;
     void Reflect(Fields& fields) {
         fields.Field("item", item);
-        fields.Field("weight", weight);
+        fields.Field("weight", weight, Range::NON_NEGATIVE);
     }
 };
 
@@ -46,13 +48,15 @@ public:
     std::vector<float> heights;
     std::vector<Entry> entries;
     Ref<Everything> injected;
+    double low = 0.0;
+    double high = 1.0;
 
     void Reflect(Fields& fields) override {
         fields.Field("flag", flag);
-        fields.Field("count", count);
-        fields.Field("speed", speed);
+        fields.Field("count", count, Range{-10.0, 100.0});
+        fields.Field("speed", speed, Range::NON_NEGATIVE);
         fields.Field("text", text);
-        fields.Field("size", size);
+        fields.Field("size", size, Range::DISTANCE);
         fields.Field("offset", offset);
         fields.Field("tint", tint);
         fields.Field("mood", mood);
@@ -60,9 +64,12 @@ public:
         fields.Field("peer", peer);
         fields.Field("anchor", anchor);
         fields.Field("spawn", spawn);
-        fields.Field("heights", heights);
+        fields.Field("heights", heights, Range::WORLD);
         fields.Field("entries", entries);
         fields.Field("injected", injected, FieldFlag::FindObject);
+        fields.Field("low", low);
+        fields.Field("high", high);
+        fields.Require(low <= high, {"low", "high"}, "low is above high");
     }
 };
 
@@ -177,13 +184,87 @@ INSTANTIATE_TEST_SUITE_P(
                    "/objects/1/components/0/peer", "has no component"},
         BrokenCase{"enum name", R"([{"components": [{"type": "Everything", "mood": "HAPPY"}]}])",
                    "/objects/0/components/0/mood", "unknown value \"HAPPY\""},
+        BrokenCase{"enum value without a name",
+                   R"([{"components": [{"type": "Everything", "mood": 7}]}])",
+                   "/objects/0/components/0/mood", "7 is out of range (from -1 to 1)"},
+        BrokenCase{"enum value as a fraction",
+                   R"([{"components": [{"type": "Everything", "mood": 0.5}]}])",
+                   "/objects/0/components/0/mood", "expected an integer"},
+        BrokenCase{"number too large for a double",
+                   R"([{"components": [{"type": "Everything", "text": "a", "speed": 1e999}]}])",
+                   "/objects/0/components/0/speed", "1e999 is too large for a number"},
+        BrokenCase{"number too large for a float",
+                   R"([{"components": [{"type": "Everything", "speed": 1e39}]}])",
+                   "/objects/0/components/0/speed", "is too large for a number"},
+        BrokenCase{"number below its range",
+                   R"([{"components": [{"type": "Everything", "speed": -1}]}])",
+                   "/objects/0/components/0/speed", "-1 is out of range (at least 0)"},
+        BrokenCase{"integer above its range",
+                   R"([{"components": [{"type": "Everything", "count": 101}]}])",
+                   "/objects/0/components/0/count", "101 is out of range (from -10 to 100)"},
+        BrokenCase{"integer beyond int",
+                   R"([{"components": [{"type": "Everything", "count": 1e23}]}])",
+                   "/objects/0/components/0/count", "1e+23 is too large for an integer"},
+        BrokenCase{"integer beyond 64 bits",
+                   R"([{"components": [{"type": "Everything", "count": 18446744073709551615}]}])",
+                   "/objects/0/components/0/count",
+                   "18446744073709551615 is too large for an integer"},
+        BrokenCase{"vector component",
+                   R"([{"components": [{"type": "Everything", "size": [1, -2]}]}])",
+                   "/objects/0/components/0/size/1", "-2 is out of range (from 0 to 1e+06)"},
+        BrokenCase{"list element out of range",
+                   R"([{"components": [{"type": "Everything", "heights": [1, 1e7]}]}])",
+                   "/objects/0/components/0/heights/1", "out of range"},
+        BrokenCase{"record field out of range",
+                   R"([{"components": [{"type": "Everything", "entries": [{"weight": -3}]}]}])",
+                   "/objects/0/components/0/entries/0/weight", "-3 is out of range"},
+        BrokenCase{"colour channel",
+                   R"([{"components": [{"type": "Everything", "tint": [2, 0, 0]}]}])",
+                   "/objects/0/components/0/tint/0", "2 is out of range (from 0 to 1)"},
+        BrokenCase{"scale", R"([{"transform": {"scale": 1e38}}])", "/objects/0/transform/scale",
+                   "out of range"},
+        BrokenCase{"position", R"([{"transform": {"position": [0, -1e300]}}])",
+                   "/objects/0/transform/position/1", "too large for a number"},
+        BrokenCase{"rule across fields",
+                   R"([{"components": [{"type": "Everything", "high": 1, "low": 5}]}])",
+                   "/objects/0/components/0/low", "low is above high"},
+        BrokenCase{
+            "rule broken by an instance",
+            R"([{"template": "Props/Box", "components": [{"type": "Everything", "high": -1}]}])",
+            "/objects/0/components/0/high", "low is above high"},
         BrokenCase{"missing template field",
                    R"([{"components": [{"type": "Everything", "spawn": "Props/Nothing"}]}])",
                    "/objects/0/components/0/spawn", "no template \"Props/Nothing\""},
         BrokenCase{"missing template instance", R"([{"template": "Props/Nothing"}])",
                    "/objects/0/template", "no template"},
         BrokenCase{"layer", R"([{"layer": "Lava"}])", "/objects/0/layer", "unknown layer"},
+        BrokenCase{"layer number", R"([{"layer": 4294967300}])", "/objects/0/layer",
+                   "unknown layer"},
         BrokenCase{"object key", R"([{"nmae": "A"}])", "/objects/0/nmae", "unknown key"}));
+
+TEST_F(ContentLoadingTest, AValueOutOfRangeKeepsTheFieldsDefault) {
+    content.Write("scenes/ranges.json", R"({"objects": [{"name": "A", "components": [
+        {"type": "Everything", "speed": -5, "count": 3, "size": [1, -1], "heights": [2, 1e9, 3]}]}]})");
+    ContentReport report;
+    EXPECT_FALSE(SceneManager::LoadNow("ranges", &report));
+    EXPECT_EQ(report.Errors().size(), 3u);
+    auto* e = SceneManager::Find("A")->GetComponent<Everything>();
+    EXPECT_EQ(e->speed, 0.f) << "not clamped to the range";
+    EXPECT_EQ(e->count, 3);
+    EXPECT_EQ(e->size, Vector2()) << "a vector is set whole or not at all";
+    EXPECT_EQ(e->heights, (std::vector<float>{2.f, 0.f, 3.f}));
+}
+
+TEST_F(ContentLoadingTest, ATemplatesProblemIsReportedOnceHoweverOftenItIsUsed) {
+    content.Write("templates/Props/Heavy.json",
+                  R"({"components": [{"type": "Everything", "speed": -1}]})");
+    ContentReport report =
+        ValidateScene(R"([{"template": "Props/Heavy"}, {"template": "Props/Heavy"}])");
+    ASSERT_EQ(report.Errors().size(), 1u);
+    EXPECT_EQ(
+        report.Errors()[0].Message(),
+        "content/templates/Props/Heavy.json: /components/0/speed: -1 is out of range (at least 0)");
+}
 
 TEST_F(ContentLoadingTest, SyntaxErrorsGiveTheLineAndColumn) {
     content.Write("scenes/typo.json", "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}");
@@ -257,8 +338,46 @@ TEST_F(ContentLoadingTest, ATemplateContainingItselfIsAnErrorNotACrash) {
     EXPECT_NE(report.Errors()[0].reason.find("nested"), std::string::npos);
 }
 
-// The game's own content: every scene and template must load without a single problem.
-TEST(ShippedContentTest, EverySceneAndTemplateIsValid) {
+TEST(JsonTest, ANumberTooLargeForADoubleIsNamedByItsPath) {
+    struct Case {
+        const char* document;
+        const char* jsonPath;
+    } cases[] = {
+        {R"(1e999)", ""},
+        {R"({"gravity": [0, -1e999]})", "/gravity/1"},
+        {R"({"a": {"b/c": [[1], {"d": 2e400}]}})", "/a/b~1c/1/d"},
+        {R"([{"x": 1}, {"x": 1}, 1e999])", "/2"},
+    };
+    for (const Case& c : cases) {
+        JsonFailure failure;
+        EXPECT_FALSE(ParseJson(c.document, failure)) << c.document;
+        EXPECT_EQ(failure.jsonPath, c.jsonPath) << c.document;
+        EXPECT_NE(failure.reason.find("is too large for a number"), std::string::npos)
+            << failure.reason;
+    }
+    JsonFailure failure;
+    auto parsed = ParseJson(R"({"a": [1, {"b": null}], "c": "d"})", failure);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(*parsed, nlohmann::json::parse(R"({"a": [1, {"b": null}], "c": "d"})"));
+    EXPECT_FALSE(ParseJson("{\"a\": [1, 2", failure));
+    EXPECT_EQ(failure.jsonPath, "") << "a syntax error is found by line and column";
+    EXPECT_EQ(failure.reason.rfind("line 1, column ", 0), 0u) << failure.reason;
+}
+
+TEST(PhysicsSettingsTest, ANumberTooLargeIsAProblemNotAnAbort) {
+    ContentReport report;
+    PhysicsSettings settings =
+        PhysicsSettings::Parse(R"({"gravity": [0, 1e999]})", "physics.json", report);
+    ASSERT_EQ(report.Errors().size(), 1u);
+    EXPECT_EQ(report.Errors()[0].jsonPath, "/gravity/1");
+    EXPECT_FLOAT_EQ(settings.gravity.y, -9.81f);
+    PhysicsSettings::Parse(R"({"gravity": [0, 1e300]})", "physics.json", report);
+    ASSERT_EQ(report.Errors().size(), 2u);
+    EXPECT_EQ(report.Errors()[1].jsonPath, "/gravity");
+}
+
+// The game's own content: every file must load without a single problem.
+TEST(ShippedContentTest, EveryContentFileIsValid) {
     ContentFolder::SetPath(ROTAVO_SOURCE_CONTENT_DIR);
     Templates::ClearCache();
     ContentReport report = ValidateAllContent();

@@ -104,19 +104,41 @@ TEST_P(DamagedTableTest, IsRefusedWithAWarningAndTheCurrentTableStays) {
     EXPECT_FALSE(Localization::SelectCulture("xx"));
     EXPECT_EQ(Localization::CurrentCulture(), "en");
     EXPECT_EQ(Localization::Get("ui.loading"), "Loading...");
-    EXPECT_EQ(log.Count((content / "localization" / "xx.json").string()), 1) << log.Text();
-    EXPECT_EQ(log.Count(GetParam().where), 1) << log.Text();
+    EXPECT_EQ(log.Count("content/localization/xx.json: " + std::string(GetParam().where)), 1)
+        << log.Text();
+
+    ContentReport report;
+    Localization::Validate(report);
+    ASSERT_EQ(report.Errors().size(), 1u);
+    EXPECT_EQ(report.Errors()[0].file, "content/localization/xx.json");
+    EXPECT_NE(report.Errors()[0].Message().find(GetParam().where), std::string::npos)
+        << report.Errors()[0].Message();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedTableTest,
-    ::testing::Values(DamagedTable{"NotJson", R"({"texts": {"a": "b",})", "parse error"},
-                      DamagedTable{"NotAnObject", R"(["a"])", "at the top"},
-                      DamagedTable{"NoTexts", R"({"culture": "xx"})", "/texts: missing"},
-                      DamagedTable{"TextsNotAnObject", R"({"texts": ["a"]})", "at /texts:"},
-                      DamagedTable{"TextNotAString", R"({"texts": {"ui.a": 3}})", "/texts/ui.a"},
-                      DamagedTable{"NameNotAString", R"({"name": 1, "texts": {}})", "/name"}),
+    ::testing::Values(
+        DamagedTable{"NotJson", R"({"texts": {"a": "b",})", "/: line 1, column 21: not valid JSON"},
+        DamagedTable{"Truncated", R"({"culture": "xx", "texts": {"a": "b", "c)", "/: line 1"},
+        DamagedTable{"NumberTooLarge", R"({"texts": {"a": 1e999}})", "/texts/a: line 1"},
+        DamagedTable{"NotAnObject", R"(["a"])", "/: expected an object"},
+        DamagedTable{"NoTexts", R"({"culture": "xx"})", "/texts: missing"},
+        DamagedTable{"TextsNotAnObject", R"({"texts": ["a"]})", "/texts: expected an object"},
+        DamagedTable{"TextNotAString", R"({"texts": {"ui.a": 3}})",
+                     "/texts/ui.a: expected a string"},
+        DamagedTable{"NameNotAString", R"({"name": 1, "texts": {}})", "/name: expected a string"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalizationTest, ValidationChecksEveryTableAndPassesSoundOnes) {
+    ContentReport report;
+    Localization::Validate(report);
+    EXPECT_TRUE(report.Ok()) << report.Errors()[0].Message();
+    WriteTable("de", R"({"culture": "fi", "texts": {}})");
+    Localization::Validate(report);
+    ASSERT_EQ(report.Errors().size(), 1u);
+    EXPECT_EQ(report.Errors()[0].Message(),
+              "content/localization/de.json: /culture: says it is culture 'fi'; used as 'de'");
+}
 
 // Every table shipped with the game loads cleanly.
 TEST(LocalizationContentTest, EveryTableLoads) {
