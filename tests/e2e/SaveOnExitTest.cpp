@@ -2,6 +2,7 @@
 #include <csignal>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,8 +58,8 @@ TEST(SaveOnExitTest, ThreeClearedStagesReachTheSaveFileWithTheCoinsTheSummarySho
 }
 
 TEST(SaveOnExitTest, TheLastFrameOfAHeadlessRunKeepsTheCoinsOfTheStageInProgress) {
-    // With seed 1 the pilot clears stage 1 at frame 3624 and has saved a person of stage 2 by
-    // frame 6500, 700 frames before clearing it.
+    // With seed 1 the pilot clears stage 1 at frame 3624, saves the first person of stage 2
+    // near frame 5650 and clears that stage near frame 7050.
     Finished finished = RunPilot(PILOT + " --no-render --frames 6500");
     ASSERT_TRUE(finished.summary.is_object()) << finished.run.output;
     EXPECT_EQ(finished.run.exitCode, 1) << "the three stages were not cleared";
@@ -72,9 +73,10 @@ struct Interrupted {
     int storedCoins = -1;      // in the file after the game ended
 };
 
-// Waits for the save of the first cleared stage, then signals the game in stage 2.
-// A kill comes at once; the others when stage 2 is well under way, about when its first
-// person is saved and long before it is cleared.
+// Waits for the save of the first cleared stage, then signals the game in stage 2: a kill at
+// once, the others a quarter of stage 1's time later, well before stage 2 is cleared (it takes
+// about as many frames, and stage 1's frames are the slower ones, its sprites drawn the first
+// time). Stage 1 is timed from its first analytics event to its save.
 Interrupted InterruptStageTwo(int signal) {
     using Clock = std::chrono::steady_clock;
     TempFolder data;
@@ -82,14 +84,15 @@ Interrupted InterruptStageTwo(int signal) {
     options.dataDir = data.Path();
     BackgroundGame game(PILOT, options);
     Interrupted result;
-    if (!game.Started()) return result;
-    Clock::time_point start = Clock::now();
-    while (game.Running() && !fs::exists(data / SAVE_FILE))
+    std::optional<Clock::time_point> stageOneStarted;
+    while (game.Running() && !fs::exists(data / SAVE_FILE)) {
+        if (!stageOneStarted && fs::exists(data / "analytics.log")) stageOneStarted = Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    Clock::duration firstStage = Clock::now() - start;
+    }
+    Clock::duration stageOne = Clock::now() - stageOneStarted.value_or(Clock::now());
     std::error_code code;
     fs::copy_file(data / SAVE_FILE, data / "first-stage.sav", code);
-    if (signal != SIGKILL) std::this_thread::sleep_for(firstStage * 6 / 10);
+    if (signal != SIGKILL) std::this_thread::sleep_for(stageOne / 4);
     game.Signal(signal);
     result.run = game.Wait();
     if (code) return result;
