@@ -132,18 +132,24 @@ std::string CommandLine::Usage() {
            "       rotavo save dump [FILE]     print a save file as JSON (default: the player's)\n"
            "       rotavo timers dump [FILE]   print a timer file as JSON (default: the player's)\n"
            "  --scene NAME          start in the named scene\n"
-           "  --stage N             start a level at stage N, 1 to " + stage + " (default 1)\n"
+           "  --stage N             start a level at stage N, 1 to " +
+           stage +
+           " (default 1)\n"
            "  --seed N              seed the game's random source (reproducible runs)\n"
            "  --data-dir DIR        keep saves and preferences in DIR (not empty)\n"
            "  --windowed            play in a window\n"
            "  --fullscreen          play full screen\n"
            "  --headless            run without a window and print a JSON summary line\n"
-           "  --frames N            with --headless: number of frames to run, 0 to " + frames + "\n"
+           "  --frames N            with --headless: number of frames to run, 0 to " +
+           frames +
+           "\n"
            "                        (default 600); with --stages: the most frames to run\n"
            "                        (default 36000 a stage)\n"
            "  --screenshot FILE     save the last frame as a PNG\n"
            "  --autopilot           the built-in pilot flies (attract mode)\n"
-           "  --stages N            play until N stages are cleared or the run ends, 1 to " + stages + ";\n"
+           "  --stages N            play until N stages are cleared or the run ends, 1 to " +
+           stages +
+           ";\n"
            "                        with --headless, or in a window with --autopilot\n"
            "  --no-render           with --headless: draw nothing (for timing runs)\n"
            "  --validate-content    load every scene and template and report problems\n"

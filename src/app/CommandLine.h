@@ -24,14 +24,14 @@ struct CommandLine {
     bool seedGiven = false;
     int frames = 600;
     bool framesGiven = false;  // with --stages, --frames caps the run
-    int stage = 1;  // the stage a level scene starts at
+    int stage = 1;             // the stage a level scene starts at
     std::string dataDir;
     std::string screenshot;
     bool autopilot = false;  // the built-in pilot flies
     // Play until this many stages are cleared or the run is over; 0: frames only (headless) or
     // until the player quits. In a window only with the pilot (the attract mode).
     int stages = 0;
-    bool noRender = false;   // with --headless: nothing is drawn (timing runs)
+    bool noRender = false;  // with --headless: nothing is drawn (timing runs)
 
     // A tool command instead of the game: "save dump [FILE]", "timers dump [FILE]".
     enum class Tool { None, SaveDump, TimersDump };

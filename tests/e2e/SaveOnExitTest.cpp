@@ -115,7 +115,8 @@ TEST(SaveOnExitTest, ASignalKeepsTheStageInProgressAndAKillLosesOnlyThatStage) {
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(strsignal(cases[i].signal) + cases[i].drawing);
         Interrupted result = runs[i].get();
-        ASSERT_GT(result.firstStageCoins, 0) << "no save when stage 1 was cleared: " << result.run.output;
+        ASSERT_GT(result.firstStageCoins, 0)
+            << "no save when stage 1 was cleared: " << result.run.output;
         if (cases[i].signal == SIGKILL) {
             EXPECT_EQ(result.run.exitCode, -1);
             EXPECT_EQ(result.storedCoins, result.firstStageCoins);

@@ -50,9 +50,13 @@ bool Engine::QuitRequested() const {
     return quitRequested_ || (options_.quitOnSignals && quitSignalled != 0);
 }
 
-Engine* Engine::Current() { return current; }
+Engine* Engine::Current() {
+    return current;
+}
 
-void Engine::AddModule(std::unique_ptr<EngineModule> module) { modules_.push_back(std::move(module)); }
+void Engine::AddModule(std::unique_ptr<EngineModule> module) {
+    modules_.push_back(std::move(module));
+}
 
 void Engine::RunFrame(float unscaledSeconds) {
     inFrame_ = true;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <csignal>
 #include <memory>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/engine/Logger.h"
 #include "platform/files/DataFolder.h"
@@ -26,8 +26,9 @@ protected:
     void SetUp() override {
         previous = platform::DataFolder::Path();
         // In memory: a kill leaves what the file system holds, and saves there are quick.
-        std::filesystem::path base =
-            std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::filesystem::path base = std::filesystem::exists("/dev/shm")
+                                         ? "/dev/shm"
+                                         : std::filesystem::temp_directory_path();
         std::string pattern = (base / "rotavo-durability-XXXXXX").string();
         ASSERT_TRUE(mkdtemp(pattern.data())) << pattern;
         root = pattern;
