@@ -4,8 +4,10 @@
 #include <unistd.h>
 #include <array>
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "platform/engine/Logger.h"
 #include "platform/files/DataFolder.h"
@@ -44,12 +46,28 @@ protected:
         std::filesystem::remove_all(root, code);
     }
 
+    // The last balance a child reported saved, and how many saves it reported.
+    struct Reports {
+        int lastSaved = 0;
+        int count = 0;
+
+        bool Read(int fd) {
+            int coins = 0;
+            if (read(fd, &coins, sizeof coins) != sizeof coins) return false;
+            lastSaved = coins;
+            ++count;
+            return true;
+        }
+    };
+
     // One child at a time per folder; `coins` is what the folder's save last loaded as.
     struct Lane {
         std::filesystem::path folder;
         int coins = 0;
         pid_t child = -1;
-        int report = -1;
+        int report = -1;  // the child's saves
+        int go = -1;      // lets it go on after its first save
+        Reports reports;
     };
 
     std::filesystem::path previous, root;
@@ -57,29 +75,18 @@ protected:
 };
 
 // Raises the coins and saves, over and over, telling `report` each balance once its save is
-// done. Runs in a child process until it is killed.
-[[noreturn]] void SaveUntilKilled(int report) {
+// done. The first save warms the child up and then waits for `go`, so that the kill is timed
+// from the saves alone. Runs in a child process until it is killed.
+[[noreturn]] void SaveUntilKilled(int report, int go) {
     GlobalPlayerState& state = GlobalPlayerState::Instance();
-    for (;;) {
+    for (bool first = true;; first = false) {
         ++state.coins;
         GlobalPlayerState::Save();
         if (write(report, &state.coins, sizeof state.coins) != sizeof state.coins) _exit(1);
+        char byte = 0;
+        if (first && read(go, &byte, 1) != 1) _exit(1);
     }
 }
-
-// The last balance a child reported saved, and how many saves it reported.
-struct Reports {
-    int lastSaved = 0;
-    int count = 0;
-
-    bool Read(int fd) {
-        int coins = 0;
-        if (read(fd, &coins, sizeof coins) != sizeof coins) return false;
-        lastSaved = coins;
-        ++count;
-        return true;
-    }
-};
 
 // The save is written to a temporary file and renamed over the old one, which is kept as the
 // backup: a kill at any moment leaves the last complete save, or that save as the backup.
@@ -90,50 +97,54 @@ TEST_F(SaveDurabilityTest, AKillAtAnyMomentOfASaveLosesNoCompleteSaveAndCoinsNev
     int savesDone = 0;
     for (int round = 0; round < ROUNDS; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        // The children start side by side, each into its own folder, going on from what it
+        // last loaded.
         for (Lane& lane : lanes) {
-            int report[2];
+            int report[2], go[2];
             ASSERT_EQ(pipe(report), 0);
-            // The child saves into the lane's folder and goes on from what it last loaded.
+            ASSERT_EQ(pipe(go), 0);
             platform::DataFolder::SetOverride(lane.folder);
             GlobalPlayerState::Instance().coins = lane.coins;
             lane.child = fork();
             ASSERT_GE(lane.child, 0);
             if (lane.child == 0) {
                 close(report[0]);
-                SaveUntilKilled(report[1]);
+                close(go[1]);
+                SaveUntilKilled(report[1], go[0]);
             }
             close(report[1]);
+            close(go[0]);
             lane.report = report[0];
+            lane.go = go[1];
+            lane.reports = {};
         }
-        std::array<Reports, LANES> reports;
-        for (int i = 0; i < LANES; ++i) {
-            // The delay counts from the first save, past the child's start-up.
-            bool started = reports[i].Read(lanes[i].report);
-            if (started) usleep(delay(random));
-            kill(lanes[i].child, SIGKILL);
-            ASSERT_TRUE(started) << "lane " << i << ": the child never saved";
+        for (Lane& lane : lanes) {
+            bool started = lane.reports.Read(lane.report);
+            if (started && write(lane.go, "g", 1) == 1) usleep(delay(random));
+            kill(lane.child, SIGKILL);
+            ASSERT_TRUE(started) << "the child never saved";
         }
-        for (int i = 0; i < LANES; ++i) {
-            SCOPED_TRACE("lane " + std::to_string(i));
-            Lane& lane = lanes[i];
+        // They end side by side too.
+        for (Lane& lane : lanes) {
             int status = 0;
             ASSERT_EQ(waitpid(lane.child, &status, 0), lane.child);
             ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped saving by itself";
-            while (reports[i].Read(lane.report)) {
+            while (lane.reports.Read(lane.report)) {
             }
             close(lane.report);
-            savesDone += reports[i].count;
+            close(lane.go);
+            savesDone += lane.reports.count;
 
             platform::DataFolder::SetOverride(lane.folder);
             std::unique_ptr<GlobalPlayerState> loaded = GlobalPlayerState::Load();
             // The save under way at the kill may have completed without being reported.
-            ASSERT_GE(loaded->coins, reports[i].lastSaved);
-            ASSERT_LE(loaded->coins, reports[i].lastSaved + 1);
+            ASSERT_GE(loaded->coins, lane.reports.lastSaved) << lane.folder;
+            ASSERT_LE(loaded->coins, lane.reports.lastSaved + 1) << lane.folder;
             lane.coins = loaded->coins;
         }
     }
     // More saves than the first of each child, or the kills missed them.
-    EXPECT_GT(savesDone, 2 * LANES * ROUNDS);
+    EXPECT_GT(savesDone, LANES * ROUNDS);
 }
 
 }  // namespace
