@@ -74,7 +74,9 @@ GlobalPlayerState& GlobalPlayerState::Instance() {
     return *Live();
 }
 
-bool GlobalPlayerState::IsLoaded() { return Live() != nullptr; }
+bool GlobalPlayerState::IsLoaded() {
+    return Live() != nullptr;
+}
 
 std::unique_ptr<GlobalPlayerState> GlobalPlayerState::Load() {
     std::filesystem::path file = GetSaveFilePath();
