@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "helicopter/Autopilot.h"
 #include "helicopter/PlayerLogic.h"
 #include "level/LevelConfig.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/ContentValidator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -51,16 +53,37 @@ bool RunIsOver() {
     return level && level->levelState == LevelConfig::LevelState::DEAD;
 }
 
-// Frames until the stages are cleared, the run is over or the cap is reached; or the plain
-// number of frames when no stages were asked for.
-void RunHeadless(Engine& engine, const CommandLine& line, const RunStart& start) {
-    if (line.stages == 0) {
-        engine.StepFrames(line.frames);
-        return;
+// Ends the loop once its condition holds, after the frame's own work is done.
+class QuitWhen : public Component {
+public:
+    std::function<bool()> condition;
+
+    void LateUpdate() override {
+        if (condition()) Engine::Current()->Quit();
     }
-    int cap = line.framesGiven ? line.frames : line.stages * FRAME_CAP_PER_STAGE;
-    while (engine.FramesRun() < cap && start.StagesCleared() < line.stages && !RunIsOver())
-        engine.StepFrames(1);
+};
+
+// A `--stages N` run ends when its stages are cleared or the run is over, in a window (the
+// attract mode) as headless.
+void QuitAfterStages(const CommandLine& line, const RunStart& start) {
+    if (line.stages == 0) return;
+    GameObject::Create(SceneManager::PersistentScene(), "QuitAfterStages")
+        .AddComponent<QuitWhen>()
+        .condition = [start, stages = line.stages] {
+        return start.StagesCleared() >= stages || RunIsOver();
+    };
+}
+
+// The most frames a headless run takes.
+int HeadlessFrames(const CommandLine& line) {
+    if (line.stages == 0 || line.framesGiven) return line.frames;
+    return line.stages * FRAME_CAP_PER_STAGE;
+}
+
+// Every orderly end of the loop (window closed, a quit, SIGTERM or SIGINT, the last headless
+// frame) keeps what the run earned. A run that never read the player state writes none.
+void SaveProgress() {
+    if (GlobalPlayerState::IsLoaded()) GlobalPlayerState::Save();
 }
 
 // What a level run looks like at the end, for tests and benchmarks reading the summary.
@@ -134,6 +157,7 @@ int App::Main(const std::vector<std::string>& arguments) {
     EngineOptions options;
     options.headless = line->headless;
     options.seed = line->seed;
+    options.quitOnSignals = true;
     LevelConfig::levelNumber = line->stage;
     Engine engine(options);
     EngineSetup setup;
@@ -144,6 +168,7 @@ int App::Main(const std::vector<std::string>& arguments) {
     if (line->autopilot)
         GameObject::Create(SceneManager::PersistentScene(), "Autopilot").AddComponent<Autopilot>();
     RunStart start;
+    QuitAfterStages(*line, start);
     SceneManager::LoadNow(scene);
     // A scene that cannot be read leaves the empty start-up scene: nothing to play.
     if (SceneManager::ActiveScene().Name() != scene) {
@@ -151,11 +176,12 @@ int App::Main(const std::vector<std::string>& arguments) {
         return 1;
     }
     if (line->headless) {
-        RunHeadless(engine, *line, start);
+        engine.StepFrames(HeadlessFrames(*line));
     } else {
         engine.Run();
     }
-    int exitCode = line->headless && start.StagesCleared() < line->stages ? 1 : 0;
+    SaveProgress();
+    int exitCode = start.StagesCleared() < line->stages ? 1 : 0;
     if (!line->screenshot.empty()) {
         RenderModule* render = RenderModule::Current();
         if (!render || !render->SaveScreenshot(line->screenshot, &error)) {

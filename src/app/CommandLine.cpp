@@ -12,6 +12,15 @@ bool ParseNumber(const std::string& text, Number& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// A whole number from `min` to `max`, read for `flag`; `what` names it in the error.
+bool ParseBounded(const std::string& flag, const std::string& text, const char* what, int min,
+                  int max, int& out, std::string& error) {
+    if (ParseNumber(text, out) && out >= min && out <= max) return true;
+    error = flag + " expects " + what + " from " + std::to_string(min) + " to " +
+            std::to_string(max) + ", not \"" + text + "\"";
+    return false;
+}
+
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments,
@@ -65,10 +74,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (flag == "--frames") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            if (!ParseNumber(*v, line.frames) || line.frames < 0) {
-                error = "--frames expects a non-negative whole number, not \"" + *v + "\"";
+            if (!ParseBounded(flag, *v, "a number of frames", 0, MAX_FRAMES, line.frames, error))
                 return std::nullopt;
-            }
             line.framesGiven = true;
         } else if (flag == "--screenshot") {
             const std::string* v = value();
@@ -77,29 +84,34 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (flag == "--stage") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            if (!ParseNumber(*v, line.stage) || line.stage < 1) {
-                error = "--stage expects a stage number from 1, not \"" + *v + "\"";
+            if (!ParseBounded(flag, *v, "a stage number", 1, MAX_STAGE, line.stage, error))
                 return std::nullopt;
-            }
         } else if (flag == "--autopilot") {
             line.autopilot = true;
         } else if (flag == "--stages") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            if (!ParseNumber(*v, line.stages) || line.stages < 1) {
-                error = "--stages expects a number of stages from 1, not \"" + *v + "\"";
+            if (!ParseBounded(flag, *v, "a number of stages", 1, MAX_STAGES, line.stages, error))
                 return std::nullopt;
-            }
         } else if (flag == "--no-render") {
             line.noRender = true;
         } else if (flag == "--data-dir") {
             const std::string* v = value();
             if (!v) return std::nullopt;
+            // An empty name would leave the player's own folder in use.
+            if (v->empty()) {
+                error = "--data-dir expects a folder name, not an empty one";
+                return std::nullopt;
+            }
             line.dataDir = *v;
         } else {
             error = "unknown option \"" + flag + "\"";
             return std::nullopt;
         }
+    }
+    if (line.stages > 0 && !line.headless && !line.autopilot) {
+        error = "--stages needs --headless or --autopilot";
+        return std::nullopt;
     }
     if (line.noRender && !line.headless) {
         error = "--no-render needs --headless";
@@ -113,21 +125,32 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 }
 
 std::string CommandLine::Usage() {
+    const std::string stage = std::to_string(MAX_STAGE);
+    const std::string stages = std::to_string(MAX_STAGES);
+    const std::string frames = std::to_string(MAX_FRAMES);
     return "Usage: rotavo [options]\n"
            "       rotavo save dump [FILE]     print a save file as JSON (default: the player's)\n"
            "       rotavo timers dump [FILE]   print a timer file as JSON (default: the player's)\n"
            "  --scene NAME          start in the named scene\n"
-           "  --stage N             start a level at stage N (default 1)\n"
+           "  --stage N             start a level at stage N, 1 to " +
+           stage +
+           " (default 1)\n"
            "  --seed N              seed the game's random source (reproducible runs)\n"
-           "  --data-dir DIR        keep saves and preferences in DIR\n"
+           "  --data-dir DIR        keep saves and preferences in DIR (not empty)\n"
            "  --windowed            play in a window\n"
            "  --fullscreen          play full screen\n"
            "  --headless            run without a window and print a JSON summary line\n"
-           "  --frames N            with --headless: number of frames to run (default 600);\n"
-           "                        with --stages: the most frames to run (default 36000 a stage)\n"
+           "  --frames N            with --headless: number of frames to run, 0 to " +
+           frames +
+           "\n"
+           "                        (default 600); with --stages: the most frames to run\n"
+           "                        (default 36000 a stage)\n"
            "  --screenshot FILE     save the last frame as a PNG\n"
            "  --autopilot           the built-in pilot flies (attract mode)\n"
-           "  --stages N            with --headless: run until N stages are cleared\n"
+           "  --stages N            play until N stages are cleared or the run ends, 1 to " +
+           stages +
+           ";\n"
+           "                        with --headless, or in a window with --autopilot\n"
            "  --no-render           with --headless: draw nothing (for timing runs)\n"
            "  --validate-content    load every scene and template and report problems\n"
            "  --version             print the version\n"

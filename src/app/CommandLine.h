@@ -9,6 +9,11 @@ namespace rotavo {
 
 // What the player or a tool asked for on the command line.
 struct CommandLine {
+    // Bounds of the numbers the command line takes.
+    static constexpr int MAX_STAGE = 10'000;
+    static constexpr int MAX_STAGES = 1'000;
+    static constexpr int MAX_FRAMES = 10'000'000;  // 46 hours of game time
+
     bool help = false;
     bool version = false;
     bool validateContent = false;
@@ -19,12 +24,14 @@ struct CommandLine {
     bool seedGiven = false;
     int frames = 600;
     bool framesGiven = false;  // with --stages, --frames caps the run
-    int stage = 1;  // the stage a level scene starts at
+    int stage = 1;             // the stage a level scene starts at
     std::string dataDir;
     std::string screenshot;
     bool autopilot = false;  // the built-in pilot flies
-    int stages = 0;          // with --headless: play until this many stages are cleared; 0: frames only
-    bool noRender = false;   // with --headless: nothing is drawn (timing runs)
+    // Play until this many stages are cleared or the run is over; 0: frames only (headless) or
+    // until the player quits. In a window only with the pilot (the attract mode).
+    int stages = 0;
+    bool noRender = false;  // with --headless: nothing is drawn (timing runs)
 
     // A tool command instead of the game: "save dump [FILE]", "timers dump [FILE]".
     enum class Tool { None, SaveDump, TimersDump };

@@ -305,6 +305,8 @@ Sequence LevelConfig::Finish() {
         std::min(static_cast<int>(passLevelClips.size()) - 1, levelNumber / STAGES_PER_PASS_CLIP));
     SendMissionEvent(MissionEventType::PASS_LEVEL);
     isHighScore = GlobalPlayerState::Instance().OnFinishLevel(level, levelNumber);
+    // A cleared stage is kept whatever ends the run later, a kill included.
+    GlobalPlayerState::Save();
     ++levelNumber;
     currentScore = levelNumber;
     co_await WaitForSeconds{FINISH_RESTART_SECONDS};

@@ -75,6 +75,10 @@ GlobalPlayerState& GlobalPlayerState::Instance() {
     return *Live();
 }
 
+bool GlobalPlayerState::IsLoaded() {
+    return Live() != nullptr;
+}
+
 std::unique_ptr<GlobalPlayerState> GlobalPlayerState::Load() {
     std::filesystem::path file = GetSaveFilePath();
     Log::Debug(FileSystem::Exists(file) ? "GPS> Loading save file normally"

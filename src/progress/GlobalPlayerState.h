@@ -75,6 +75,8 @@ public:
 
     // The live state, loaded from the save file on first use.
     static GlobalPlayerState& Instance();
+    // True once Instance() has loaded the live state (nothing to save before that).
+    static bool IsLoaded();
     // The stored state, or a new one when there is none; upgrade levels are clamped to 0..5.
     static std::unique_ptr<GlobalPlayerState> Load();
     // Stamps the live state with the local time and writes it whole.

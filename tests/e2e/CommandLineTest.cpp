@@ -32,6 +32,10 @@ TEST(CommandLineTest, MistakesExitWithCodeTwoAndSayWhatWasWrong) {
         {"--frames", "--frames needs a value"},
         {"--seed abc", "--seed expects"},
         {"--headless --scene ../scenes/sample", "no scene named"},
+        {"--headless --scene testscene --stage 2147483647",
+         "--stage expects a stage number from 1 to 10000"},
+        {"--data-dir ''", "--data-dir expects a folder name"},
+        {"--scene testscene --stages 2", "--stages needs --headless or --autopilot"},
     };
     for (const Case& c : cases) {
         GameRun run = RunGame(c.arguments);

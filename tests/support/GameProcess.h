@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TempFolder.h"
+
 namespace rotavo::test {
 
 struct GameRun {
@@ -20,6 +22,29 @@ struct GameRunOptions {
 
 // Runs the game's executable with `arguments` and captures what it prints.
 GameRun RunGame(const std::string& arguments, const GameRunOptions& options = {});
+
+// The game's executable started in the background, to be signalled while it runs. Its output
+// goes to a file, so a chatty run never blocks on a full pipe.
+class BackgroundGame {
+public:
+    // `options.dataDir` is required: the caller watches the game's files there.
+    BackgroundGame(const std::string& arguments, const GameRunOptions& options);
+    ~BackgroundGame();  // kills a game still running
+    BackgroundGame(const BackgroundGame&) = delete;
+    BackgroundGame& operator=(const BackgroundGame&) = delete;
+
+    bool Started() const { return pid_ > 0; }
+    bool Running();
+    void Signal(int signal);
+    // Waits for the game to end; the exit code is -1 when a signal ended it.
+    GameRun Wait();
+
+private:
+    TempFolder outputFolder_;
+    int pid_ = -1;
+    bool ended_ = false;
+    int status_ = 0;
+};
 
 // The last line of the output that holds a JSON object (the headless summary); null when none.
 nlohmann::json LastJsonLine(const std::string& output);

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "platform/engine/Random.h"
@@ -10,24 +11,52 @@
 namespace rotavo::platform {
 
 namespace {
+
 Engine* current = nullptr;
+
+constexpr int QUIT_SIGNALS[] = {SIGTERM, SIGINT};
+volatile std::sig_atomic_t quitSignalled = 0;
+
+// Only the flag: the loop sees it before its next frame. The default comes back so that a
+// second signal still ends a program that no longer runs its loop.
+extern "C" void OnQuitSignal(int signal) {
+    quitSignalled = 1;
+    std::signal(signal, SIG_DFL);
 }
+
+}  // namespace
 
 Engine::Engine(EngineOptions options) : options_(options) {
     current = this;
     Time::Reset();
     Random::Shared().Seed(options_.seed);
+    quitSignalled = 0;
+    // A signal the caller chose to ignore (a job started in the background) stays ignored.
+    if (options_.quitOnSignals)
+        for (int signal : QUIT_SIGNALS)
+            if (std::signal(signal, OnQuitSignal) == SIG_IGN) std::signal(signal, SIG_IGN);
 }
 
 Engine::~Engine() {
     SceneManager::Shutdown();
     modules_.clear();
+    if (options_.quitOnSignals)
+        for (int signal : QUIT_SIGNALS)
+            if (std::signal(signal, SIG_DFL) == SIG_IGN) std::signal(signal, SIG_IGN);
     if (current == this) current = nullptr;
 }
 
-Engine* Engine::Current() { return current; }
+bool Engine::QuitRequested() const {
+    return quitRequested_ || (options_.quitOnSignals && quitSignalled != 0);
+}
 
-void Engine::AddModule(std::unique_ptr<EngineModule> module) { modules_.push_back(std::move(module)); }
+Engine* Engine::Current() {
+    return current;
+}
+
+void Engine::AddModule(std::unique_ptr<EngineModule> module) {
+    modules_.push_back(std::move(module));
+}
 
 void Engine::RunFrame(float unscaledSeconds) {
     inFrame_ = true;
@@ -57,13 +86,13 @@ void Engine::RunFrame(float unscaledSeconds) {
 }
 
 void Engine::StepFrames(int count) {
-    for (int i = 0; i < count && !quitRequested_; ++i) RunFrame(options_.headlessFrameTime);
+    for (int i = 0; i < count && !QuitRequested(); ++i) RunFrame(options_.headlessFrameTime);
 }
 
 void Engine::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!quitRequested_) {
+    while (!QuitRequested()) {
         auto frameStart = Clock::now();
         float seconds = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;

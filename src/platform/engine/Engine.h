@@ -13,6 +13,9 @@ struct EngineOptions {
     // Frame time of headless runs: the clocks advance by this much each frame.
     float headlessFrameTime = 1.f / 60.f;
     std::uint64_t seed = 1;
+    // SIGTERM and SIGINT ask the loop to stop, as closing the window does; a second one ends
+    // the process at once. For the program's engine, not for tests that step one by hand.
+    bool quitOnSignals = false;
 };
 
 // The main loop. One frame: input, pending scene load, Start of new components, physics steps
@@ -39,10 +42,12 @@ public:
     void RunFrame(float unscaledSeconds);
     // Headless: frames of the fixed frame time.
     void StepFrames(int count);
-    // Real-time loop: runs until Quit(), honouring the target frame rate.
+    // Real-time loop: runs until a quit is requested, honouring the target frame rate.
     void Run();
+    // Both loops stop before the next frame; what the program does after them is its own.
     void Quit() { quitRequested_ = true; }
-    bool QuitRequested() const { return quitRequested_; }
+    // Quit(), or a quit signal when the options ask for it.
+    bool QuitRequested() const;
 
     // Focus lost (true) or regained (false): components hear OnApplicationPause once per change.
     void SetApplicationPaused(bool paused);
