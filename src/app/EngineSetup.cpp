@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "app/GameStatics.h"
+#include "platform/EngineState.h"
+
 #include "platform/audio/AudioModule.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
@@ -31,6 +34,12 @@ void EngineSetup::LoadContentSettings() {
     }
     if (!error.empty()) Logger::Error(error + " (the built-in layer names are used)");
     Localization::Initialize("en");
+}
+
+void EngineSetup::ResetProcessState() {
+    EngineState::Reset();
+    LoadContentSettings();
+    ResetGameStatics();
 }
 
 void EngineSetup::AddModules(Engine& engine) const {

@@ -13,7 +13,6 @@
 namespace rotavo {
 namespace {
 
-using Level = LevelConfig::Level;
 
 class GlobalPlayerStateTest : public ::testing::Test {
 protected:

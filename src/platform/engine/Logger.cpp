@@ -54,6 +54,12 @@ bool Logger::IsDevelopmentBuild() { return DevelopmentFlag(); }
 void Logger::SetDevelopmentBuild(bool development) { DevelopmentFlag() = development; }
 void Logger::SetMinimumLevel(LogLevel level) { MinimumLevel() = level; }
 
+void Logger::Reset() {
+    CurrentSink() = nullptr;
+    DevelopmentFlag() = ROTAVO_DEVELOPMENT_BUILD;
+    MinimumLevel() = LogLevel::Debug;
+}
+
 LogCapture::LogCapture() {
     previous_ = Logger::SetSink([this](LogLevel, std::string_view message) {
         text_.append(message);

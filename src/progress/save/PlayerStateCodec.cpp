@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "level/LevelConfig.h"
 #include "missions/Mission.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"

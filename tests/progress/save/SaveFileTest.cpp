@@ -22,7 +22,6 @@
 namespace rotavo {
 namespace {
 
-using Level = LevelConfig::Level;
 using platform::FileSystem;
 using platform::LogCapture;
 
