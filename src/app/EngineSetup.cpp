@@ -52,11 +52,13 @@ void EngineSetup::AddModules(Engine& engine) const {
         window->AddEventListener(InputEvents::Handle);
         engine.AddModule(std::move(window));
     }
-    engine.AddModule(std::make_unique<InputModule>(headless ? InputDevices::SCRIPTED_ONLY : InputDevices::SYSTEM));
+    engine.AddModule(std::make_unique<InputModule>(headless ? InputDevices::SCRIPTED_ONLY
+                                                            : InputDevices::SYSTEM));
     engine.AddModule(std::make_unique<PhysicsWorld>());
     // Tweens run before the UI lays out, so tweened widgets show in the same frame.
     engine.AddModule(std::make_unique<TweenModule>());
-    engine.AddModule(std::make_unique<AudioModule>(headless ? AudioOutput::SILENT : AudioOutput::DEVICE));
+    engine.AddModule(
+        std::make_unique<AudioModule>(headless ? AudioOutput::SILENT : AudioOutput::DEVICE));
     engine.AddModule(std::make_unique<ui::UiModule>());
 }
 

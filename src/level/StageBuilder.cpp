@@ -45,8 +45,7 @@ std::vector<ModuleList> StageBuilder::LoadModules(const std::string& basePath) {
     }
 }
 
-StageBounds StageBuilder::ComputeStageBounds(int stage, int blockerLists,
-                                             int platformLists) const {
+StageBounds StageBuilder::ComputeStageBounds(int stage, int blockerLists, int platformLists) const {
     StageBounds b;
     b.objectives = std::min(stage / plan_.increaseRescueesLevel + 1, plan_.maxRescuees);
     b.minDifficulty =
@@ -173,8 +172,7 @@ GameObject* StageBuilder::PlaceStart(float& x) {
         Vector3 spawnOwn = preview_.Position(*spawnTemplate);
         plan_.playerPosition = plan_.GetSpawnPosition({x + spawnOwn.x, spawnOwn.y, spawnOwn.z}) +
                                plan_.GetPlayerSpawnOffset();
-        if (GameObject* spawn =
-                Templates::Instantiate(*spawnTemplate, plan_.playerPosition, 0.f)) {
+        if (GameObject* spawn = Templates::Instantiate(*spawnTemplate, plan_.playerPosition, 0.f)) {
             plan_.playerSpawn = spawn->GetComponent<PlayerSpawn>();
             if (!plan_.playerSpawn)
                 Logger::Warning("The chopper template \"" + spawnTemplate->AssetPath() +

@@ -13,7 +13,6 @@
 namespace rotavo {
 namespace {
 
-
 class GlobalPlayerStateTest : public ::testing::Test {
 protected:
     void SetUp() override { GlobalPlayerState::ResetProgress(); }
