@@ -7,7 +7,7 @@ PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-
             fonts-dejavu-core libgl1-mesa-dri libegl-mesa0
 # The tests also check save files against Mono's own formatter and fuzz the reader with clang.
 TEST_PACKAGES := $(PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev mono-mcs mono-runtime \
-                 clang libclang-rt-14-dev
+                 clang libclang-rt-14-dev clang-format
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_DIR ?= build/release
 TEST_DIR ?= build/test
@@ -23,9 +23,11 @@ build:
 	      -DROTAVO_BUILD_BENCH=OFF -DROTAVO_DEVELOPMENT=OFF
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target rotavo
 
-# Tests run with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Tests run with AddressSanitizer and UndefinedBehaviorSanitizer, on a development build (the
+# game runs they start write debug lines).
 test: test-deps
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DROTAVO_SANITIZE=ON -DROTAVO_BUILD_BENCH=OFF
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DROTAVO_SANITIZE=ON -DROTAVO_BUILD_BENCH=OFF \
+	      -DROTAVO_DEVELOPMENT=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 

@@ -20,11 +20,10 @@ GlobalPlayerState BigState() {
     GlobalPlayerState state;
     state.coins = 123'456;
     state.awesomeness = 9'876'543;
-    state.unlockedLevels = GlobalPlayerState::LevelList{
-        LevelConfig::Level::OIL_RIG, LevelConfig::Level::DESERT, LevelConfig::Level::SURVIVAL};
-    state.scores = GlobalPlayerState::ScoreTable{{LevelConfig::Level::OIL_RIG, 31},
-                                                 {LevelConfig::Level::DESERT, 12},
-                                                 {LevelConfig::Level::SURVIVAL, 4}};
+    state.unlockedLevels =
+        GlobalPlayerState::LevelList{Level::OIL_RIG, Level::DESERT, Level::SURVIVAL};
+    state.scores = GlobalPlayerState::ScoreTable{
+        {Level::OIL_RIG, 31}, {Level::DESERT, 12}, {Level::SURVIVAL, 4}};
     state.rotavos.emplace();
     for (const auto& entry : GlobalPlayerState::ALL_ROTAVOS) {
         auto model = Rotavo::Create(entry->ClassName());

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "app/GameStatics.h"
+#include "platform/EngineState.h"
+
 #include "platform/audio/AudioModule.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
@@ -33,6 +36,12 @@ void EngineSetup::LoadContentSettings() {
     Localization::Initialize("en");
 }
 
+void EngineSetup::ResetProcessState() {
+    EngineState::Reset();
+    LoadContentSettings();
+    ResetGameStatics();
+}
+
 void EngineSetup::AddModules(Engine& engine) const {
     // The window polls SDL's events, so it goes first and hands the input events on.
     if (render) {
@@ -43,11 +52,13 @@ void EngineSetup::AddModules(Engine& engine) const {
         window->AddEventListener(InputEvents::Handle);
         engine.AddModule(std::move(window));
     }
-    engine.AddModule(std::make_unique<InputModule>(headless ? InputDevices::SCRIPTED_ONLY : InputDevices::SYSTEM));
+    engine.AddModule(std::make_unique<InputModule>(headless ? InputDevices::SCRIPTED_ONLY
+                                                            : InputDevices::SYSTEM));
     engine.AddModule(std::make_unique<PhysicsWorld>());
     // Tweens run before the UI lays out, so tweened widgets show in the same frame.
     engine.AddModule(std::make_unique<TweenModule>());
-    engine.AddModule(std::make_unique<AudioModule>(headless ? AudioOutput::SILENT : AudioOutput::DEVICE));
+    engine.AddModule(
+        std::make_unique<AudioModule>(headless ? AudioOutput::SILENT : AudioOutput::DEVICE));
     engine.AddModule(std::make_unique<ui::UiModule>());
 }
 

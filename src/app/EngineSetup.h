@@ -18,6 +18,9 @@ struct EngineSetup {
 
     // Settings from content the modules read when created (layer names, the language).
     static void LoadContentSettings();
+    // The engine's and the game's process-wide state back to a fresh start, content settings
+    // loaded again: what every test begins with, whatever ran before it.
+    static void ResetProcessState();
     void AddModules(platform::Engine& engine) const;
 };
 

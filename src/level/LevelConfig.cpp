@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "helicopter/PlayerLogic.h"
-#include "level/Blocker.h"
 #include "level/FollowPlayer.h"
 #include "level/LevelGenerator.h"
 #include "level/Platform.h"
@@ -30,7 +29,6 @@
 #include "progress/Timer.h"
 #include "progress/Timers.h"
 #include "services/LanguageInitializer.h"
-#include "services/Utils.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/logging/Log.h"
@@ -54,17 +52,10 @@ constexpr float CONTINUE_MIN_DELAY = 0.3f;
 constexpr float CONTINUE_MAX_DELAY = 1.f;
 constexpr float CONTINUE_OFFER_DELAY = 1.8f;
 constexpr float TUTORIAL_DIE_SECONDS = 2.f;
-constexpr int MAX_OBSTACLE_DRAWS = 100;
-// The boundaries stand this far outside the outermost gaps.
-constexpr float BOUNDARY_MARGIN = 30.f;
 // Stage number per step up the list of stage-cleared sounds.
 constexpr int STAGES_PER_PASS_CLIP = 5;
 constexpr const char* MAIN_MENU_SCENE = "menutest";
 constexpr const char* SELECT_ROTAVO_SCENE = "selectrotavo";
-
-bool IsBlockerCell(char16_t cell) {
-    return cell >= u'0' && cell <= u'2';
-}
 
 }  // namespace
 
@@ -126,7 +117,6 @@ void LevelConfig::Awake() {
     blockerModules = LoadModules(basePath + std::string(BLOCKERS_FOLDER));
     rescueeModules = LoadModules(basePath + std::string(PLATFORMS_FOLDER));
     if (generateLevel) {
-        CheckDivisors();
         for (auto [lists, folder] : {std::pair{&blockerModules, BLOCKERS_FOLDER},
                                      std::pair{&rescueeModules, PLATFORMS_FOLDER}}) {
             if (lists->empty())
@@ -457,178 +447,26 @@ std::string LevelConfig::LevelDataText() {
 // Stage building.
 
 std::vector<ModuleList> LevelConfig::LoadModules(const std::string& basePath) {
-    std::vector<ModuleList> lists;
-    for (int folder = 0;; ++folder) {
-        std::string path = basePath + std::to_string(folder);
-        Log::Debug("Loading assets from " + path);
-        std::vector<const Template*> found = Templates::LoadAll(path);
-        Log::Debug("{} assets found", found.size());
-        if (found.empty()) {
-            Log::Debug("No assets found, discontinuing load");
-            return lists;
-        }
-        lists.push_back({std::move(found)});
-    }
-}
-
-void LevelConfig::CheckDivisors() {
-    auto check = [this](const char* name, auto& value, auto fallback) {
-        if (value > 0) return;
-        std::ostringstream message;
-        message << "LevelConfig on \"" << gameObject().Name() << "\": " << name
-                << " must be above 0 (found " << value << "); using " << fallback;
-        Logger::Warning(message.str());
-        value = fallback;
-    };
-    check("increaseRescueesLevel", increaseRescueesLevel, DEFAULT_INCREASE_RESCUEES_LEVEL);
-    check("minObstacleDifficultyRatio", minObstacleDifficultyRatio, DEFAULT_MIN_DIFFICULTY_RATIO);
-    check("maxObstacleDifficultyRatio", maxObstacleDifficultyRatio, DEFAULT_MAX_DIFFICULTY_RATIO);
-}
-
-LevelConfig::StageBounds LevelConfig::ComputeStageBounds(int stage, int blockerLists,
-                                                         int platformLists) const {
-    StageBounds b;
-    b.objectives = std::min(stage / increaseRescueesLevel + 1, maxRescuees);
-    b.minDifficulty =
-        std::min(static_cast<int>(stage / minObstacleDifficultyRatio), blockerLists - 1);
-    b.maxDifficulty =
-        std::min(static_cast<int>(stage / maxObstacleDifficultyRatio), blockerLists - 1);
-    b.minLen = std::min(minLengthBase + stage, minLength);
-    b.maxLen = std::min(maxLengthBase + stage, maxLength);
-    b.minPlatform = std::min(stage / 10, platformLists - 1);
-    b.maxPlatform = std::min(stage / 4, platformLists - 1);
-    return b;
+    return StageBuilder::LoadModules(basePath);
 }
 
 int LevelConfig::GenerateLevel() {
-    StageBounds b = ComputeStageBounds(levelNumber, static_cast<int>(blockerModules.size()),
-                                       static_cast<int>(rescueeModules.size()));
-    Log::Debug(std::string(81, '='));
-    Log::Debug("Level {}", levelNumber);
-    Log::Debug("generating with {} rescuees", b.objectives);
-    Log::Debug("diff min=" + std::to_string(b.minDifficulty) +
-               " diff max=" + std::to_string(b.maxDifficulty));
-    Log::Debug("min len=" + std::to_string(b.minLen) + " max len=" + std::to_string(b.maxLen));
-    Log::Debug("min platform=" + std::to_string(b.minPlatform) +
-               " max platform=" + std::to_string(b.maxPlatform));
-    if (b.minLen > b.maxLen)
-        Logger::Warning("LevelConfig on \"" + gameObject().Name() + "\": stage " +
-                        std::to_string(levelNumber) + " has min len " + std::to_string(b.minLen) +
-                        " above max len " + std::to_string(b.maxLen) + "; routes take the max");
-
-    levelData = LevelGenerator::Generate(b.minLen, b.maxLen, b.objectives, b.minDifficulty,
-                                         b.maxDifficulty);
-    if (!levelBoundary.Get())
-        Logger::Warning("LevelConfig on \"" + gameObject().Name() +
-                        "\" has no levelBoundary: the strip is left open at both ends");
-    const int cells = static_cast<int>(levelData.size());
-    Random& random = Random::Shared();
-    float x = -(defaultModuleWidth * static_cast<float>(cells / 2));
-    PlaceBoundary(x, -1.f);
-
-    int platforms = 0;
-    for (char16_t cell : levelData) {
-        x += random.Range(minWideness, maxWideness);
-        GameObject* created = nullptr;
-        int list = -1;
-        if (IsBlockerCell(cell)) {
-            list = cell - u'0';
-            if (const Template* module = PickObstacle(list)) {
-                created = PlaceModule(*module, x, true);
-                spawnedObstacles.push_back(module);
-            }
-        } else if (cell == LevelGenerator::PLATFORM) {
-            list = random.RangeInclusive(b.minPlatform, b.maxPlatform);
-            const std::vector<const Template*>* modules =
-                list >= 0 && list < static_cast<int>(rescueeModules.size())
-                    ? &rescueeModules[list].list
-                    : nullptr;
-            if (const Template* const* module = modules ? Utils::GetRandom(*modules) : nullptr) {
-                created = PlaceModule(**module, x, false);
-                ++platforms;
-            }
-        } else if (cell == LevelGenerator::START) {
-            created = PlaceStart(x);
-        }
-        if (Blocker* blocker = created ? created->GetComponent<Blocker>() : nullptr)
-            blocker->SetDifficulty(static_cast<Blocker::Difficulty>(list));
-        x += random.Range(minWideness, maxWideness);
-    }
-    PlaceBoundary(x, 1.f);
-    return platforms;
+    stageBuilder.SetOwner(Owner());
+    StageBuilder::Stage stage = stageBuilder.Build(levelNumber);
+    levelData = std::move(stage.layout);
+    return stage.platforms;
 }
 
 float LevelConfig::GetModuleSize(const Template& source) {
-    const Blocker* blocker = preview.GetComponent<Blocker>(source);
-    return blocker ? blocker->size : defaultModuleWidth;
+    return stageBuilder.GetModuleSize(source);
 }
 
 bool LevelConfig::ExistsAlreadyInLevel(const Template& source) const {
-    return std::any_of(spawnedObstacles.begin(), spawnedObstacles.end(),
-                       [&](const Template* used) { return used->Name() == source.Name(); });
+    return stageBuilder.ExistsAlreadyInLevel(source);
 }
 
-const Template* LevelConfig::PickObstacle(int list) {
-    if (list >= static_cast<int>(blockerModules.size())) return nullptr;
-    const std::vector<const Template*>& modules = blockerModules[list].list;
-    const Template* chosen = nullptr;
-    for (int draw = 0; draw < MAX_OBSTACLE_DRAWS; ++draw) {
-        chosen = *Utils::GetRandom(modules);
-        if (!ExistsAlreadyInLevel(*chosen)) break;
-    }
-    // Level designers try one module after another with this in development builds.
-    if (Logger::IsDevelopmentBuild() && !overrideObstacles.empty()) {
-        if (overrideIndex < 0 || overrideIndex >= static_cast<int>(overrideObstacles.size()))
-            overrideIndex = 0;
-        if (const Template* forced = overrideObstacles[overrideIndex].Get()) chosen = forced;
-        ++overrideIndex;
-    }
-    return chosen;
-}
-
-GameObject* LevelConfig::PlaceModule(const Template& source, float& x, bool tilt) {
-    float half = GetModuleSize(source) / 2.f;
-    Vector3 own = preview.Position(source);
-    Vector3 base{x + half + own.x, own.y, own.z};
-    float rotation = tilt ? -GetSpawnRotation(base) : 0.f;
-    GameObject* instance = Templates::Instantiate(source, GetSpawnPosition(base), rotation);
-    x += 2.f * half;
-    return instance;
-}
-
-GameObject* LevelConfig::PlaceStart(float& x) {
-    x += defaultModuleWidth / 2.f;
-    const Template* raftTemplate = raft.Get();
-    const Template* spawnTemplate = chopper.Get();
-    GameObject* raftInstance = nullptr;
-    if (!raftTemplate || !spawnTemplate) {
-        Logger::Warning("LevelConfig on \"" + gameObject().Name() +
-                        "\" needs both a chopper and a raft template to place the start");
-    } else {
-        Vector3 raftOwn = preview.Position(*raftTemplate);
-        Vector3 raftBase{x + raftOwn.x, raftOwn.y, raftOwn.z};
-        float tilt = GetSpawnRotation(raftBase);
-        raftPosition = GetSpawnPosition(raftBase);
-        Vector3 spawnOwn = preview.Position(*spawnTemplate);
-        playerPosition =
-            GetSpawnPosition({x + spawnOwn.x, spawnOwn.y, spawnOwn.z}) + GetPlayerSpawnOffset();
-        if (GameObject* spawn = Templates::Instantiate(*spawnTemplate, playerPosition, 0.f)) {
-            playerSpawn = spawn->GetComponent<PlayerSpawn>();
-            if (!playerSpawn)
-                Logger::Warning("The chopper template \"" + spawnTemplate->AssetPath() +
-                                "\" has no PlayerSpawn");
-        }
-        raftInstance = Templates::Instantiate(*raftTemplate, raftPosition, -tilt);
-    }
-    x += defaultModuleWidth / 2.f;
-    return raftInstance;
-}
-
-void LevelConfig::PlaceBoundary(float x, float side) {
-    const Template* source = levelBoundary.Get();
-    if (!source) return;
-    float half = GetModuleSize(*source) / 2.f;
-    Templates::Instantiate(*source, {x + side * (half + BOUNDARY_MARGIN), 0.f, 0.f}, 0.f);
+std::string LevelConfig::Owner() {
+    return "LevelConfig on \"" + gameObject().Name() + "\"";
 }
 
 }  // namespace rotavo

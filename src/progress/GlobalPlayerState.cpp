@@ -103,11 +103,16 @@ void GlobalPlayerState::ResetProgress() {
         if (!FileSystem::Remove(copy, &error))
             platform::Logger::Warning("Progress reset: " + error);
     }
-    // A new player's list shares the starter with the catalogue, so upgrades bought before the
-    // reset would live on in the catalogue's record.
+    Reload();
+    Live() = Load();
+}
+
+void GlobalPlayerState::Reload() {
+    // A new player's list shares the starter with the catalogue, so upgrades bought before would
+    // live on in the catalogue's record.
     for (const std::shared_ptr<Rotavo>& entry : ALL_ROTAVOS)
         *entry = *Rotavo::Create(entry->ClassName());
-    Live() = Load();
+    Live().reset();
 }
 
 std::filesystem::path GlobalPlayerState::GetSaveFilePath() {

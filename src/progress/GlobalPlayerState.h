@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "level/LevelConfig.h"
+#include "level/Level.h"
 #include "level/LootCrate.h"
 #include "services/PlatformUtil.h"
 
@@ -35,8 +35,8 @@ public:
     static constexpr std::int64_t AWESOMENESS_VIP = 2;
     static constexpr std::int64_t AWESOMENESS_ROUTE = 1;
 
-    using LevelList = std::vector<LevelConfig::Level>;
-    using ScoreTable = std::map<LevelConfig::Level, int>;
+    using LevelList = std::vector<Level>;
+    using ScoreTable = std::map<Level, int>;
     using RotavoList = std::vector<std::shared_ptr<Rotavo>>;
     using MissionList = std::vector<std::shared_ptr<Mission>>;
 
@@ -83,6 +83,9 @@ public:
     static void Save();
     // Deletes the save file and loads a fresh state in place of the live one.
     static void ResetProgress();
+    // Forgets the live state and what was changed on the catalogue's records; the next use
+    // loads the save file again.
+    static void Reload();
     static std::filesystem::path GetSaveFilePath();
 
     // The model that is flown: the first owned model until one is chosen.
@@ -126,10 +129,10 @@ public:
     float GetRankProgress() const;
 
     // Best stage of the level; reading adds a 0 entry for a level not played yet.
-    int GetHighScore(LevelConfig::Level level);
+    int GetHighScore(Level level);
     int GetHighScore() const { return highScore; }
     // True, storing `score`, when it beats the level's best.
-    bool OnFinishLevel(LevelConfig::Level level, int score);
+    bool OnFinishLevel(Level level, int score);
     // The stored price, or the base price while none is stored.
     int DesertCost() const;
     void SetDesertCost(int value) { desertCost = value; }

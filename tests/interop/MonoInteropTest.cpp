@@ -20,7 +20,6 @@
 namespace rotavo {
 namespace {
 
-using Level = LevelConfig::Level;
 using platform::FileSystem;
 
 bool OnPath(const char* tool) {

@@ -1,5 +1,4 @@
 #include "level/LevelGenerator.h"
-#include "progress/Constants.h"
 
 #include <algorithm>
 #include <set>
@@ -11,16 +10,20 @@
 #include "level/OilRigLevelConfig.h"
 #include "level/Platform.h"
 #include "level/PlayerSpawn.h"
+#include "level/StageBuilder.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
+#include "progress/Constants.h"
+#include "support/ContentSandbox.h"
+#include "support/EngineTest.h"
 
 namespace rotavo::test {
 namespace {
 
 using namespace platform;
-using Bounds = LevelConfig::StageBounds;
+using Bounds = StageBounds;
 
 TEST(StageBoundsTest, FollowTheStageNumberWithTheDefaults) {
     // routes, difficulty min..max, route length min..max, platform list min..max
@@ -38,11 +41,12 @@ TEST(StageBoundsTest, FollowTheStageNumberWithTheDefaults) {
         if (n >= 30) b.minPlatform = 3;
         return b;
     };
-    OilRigLevelConfig config;
+    StagePlan plan;
+    StageBuilder builder(plan);
     for (int stage = 1; stage <= 30; ++stage)
-        EXPECT_EQ(config.ComputeStageBounds(stage, 3, 4), expected(stage)) << "stage " << stage;
-    EXPECT_EQ(config.ComputeStageBounds(60, 3, 4).maxDifficulty, 2) << "capped by the folders";
-    EXPECT_EQ(config.ComputeStageBounds(60, 5, 4).maxDifficulty, 4);
+        EXPECT_EQ(builder.ComputeStageBounds(stage, 3, 4), expected(stage)) << "stage " << stage;
+    EXPECT_EQ(builder.ComputeStageBounds(60, 3, 4).maxDifficulty, 2) << "capped by the folders";
+    EXPECT_EQ(builder.ComputeStageBounds(60, 5, 4).maxDifficulty, 4);
 }
 
 struct LayoutCheck {
@@ -168,52 +172,107 @@ TEST_F(LevelBuildTest, ModulesStandAlongTheStripInLayoutOrder) {
     EXPECT_EQ(level.spawnedObstacles.size(), 8u);
 }
 
-TEST_F(LevelBuildTest, ModuleWidthsComeFromTheirBlocker) {
-    LevelConfig& level = LoadLevel();
-    auto width = [&](const char* path) { return level.GetModuleSize(*Templates::Load(path)); };
+// A stage built straight from a plan on the stage content, with no level scene around it.
+class StageBuildTest : public EngineTest {
+protected:
+    StageBuildTest() {
+        WriteStageContent(content);
+        plan.chopper = TemplateRef("Level/SpawnPoint");
+        plan.raft = TemplateRef("Level/Raft");
+        plan.levelBoundary = TemplateRef("Level/Boundary");
+        plan.minWideness = 1.f;
+        plan.maxWideness = 2.f;
+    }
+    // Two routes of four easy obstacles each.
+    void EightEasyObstacles() {
+        plan.increaseRescueesLevel = 1;
+        plan.minLengthBase = plan.maxLengthBase = 4;
+        plan.minObstacleDifficultyRatio = plan.maxObstacleDifficultyRatio = 1000.f;
+    }
+    StageBuilder::Stage Build(int stage = 1) {
+        plan.blockerModules = StageBuilder::LoadModules("Oil Rig/Blockers/");
+        plan.rescueeModules = StageBuilder::LoadModules("Oil Rig/Platforms/");
+        return builder.Build(stage);
+    }
+    int Count(std::string_view name) {
+        int count = 0;
+        for (GameObject* root : SceneManager::ActiveScene().Roots()) count += root->Name() == name;
+        return count;
+    }
+
+    ContentSandbox content;
+    StagePlan plan;
+    StageBuilder builder{plan};
+};
+
+TEST_F(StageBuildTest, ModuleWidthsComeFromTheirBlocker) {
+    auto width = [&](const char* path) { return builder.GetModuleSize(*Templates::Load(path)); };
     EXPECT_FLOAT_EQ(width("Oil Rig/Blockers/0/Crate"), 4.f);
     EXPECT_FLOAT_EQ(width("Oil Rig/Blockers/0/Pipe"), 6.f) << "the Blocker default";
     EXPECT_FLOAT_EQ(width("Oil Rig/Blockers/0/Crane"), 10.f) << "no Blocker: the default width";
+    plan.defaultModuleWidth = 7.f;
+    EXPECT_FLOAT_EQ(width("Oil Rig/Blockers/0/Crane"), 7.f);
     // A module stands on its template's own height.
-    for (GameObject* pipe : Roots("Pipe")) EXPECT_FLOAT_EQ(pipe->transform().Position().y, 2.f);
-}
-
-// Every route cell is an easy obstacle: two routes of four obstacles each.
-constexpr const char* EIGHT_EASY_OBSTACLES =
-    R"("increaseRescueesLevel": 1, "minLengthBase": 4, "maxLengthBase": 4,
-       "minObstacleDifficultyRatio": 1000, "maxObstacleDifficultyRatio": 1000)";
-
-TEST_F(LevelBuildTest, ObstaclesDoNotRepeatWhileTheListOffersAnother) {
-    for (int i = 0; i < 5; ++i)
-        content.Write("templates/Oil Rig/Blockers/0/Extra" + std::to_string(i) + ".json",
-                      R"({"components": [{"type": "Blocker", "size": 2}]})");
-    for (std::uint64_t seed : {1u, 2u, 3u}) {
-        Random::Shared().Seed(seed);
-        LevelConfig& level = LoadLevel(EIGHT_EASY_OBSTACLES);
-        ASSERT_EQ(level.spawnedObstacles.size(), 8u);
-        std::set<std::string> names;
-        for (const Template* module : level.spawnedObstacles) names.insert(module->Name());
-        EXPECT_EQ(names.size(), 8u) << "seed " << seed << ": eight templates, eight obstacles";
-        EXPECT_TRUE(level.ExistsAlreadyInLevel(*Templates::Load("Oil Rig/Blockers/0/Crate")));
-        EXPECT_FALSE(level.ExistsAlreadyInLevel(*Templates::Load("Oil Rig/Blockers/1/Tower")));
+    EightEasyObstacles();
+    Build();
+    for (GameObject* root : SceneManager::ActiveScene().Roots()) {
+        if (root->Name() == "Pipe") {
+            EXPECT_FLOAT_EQ(root->transform().Position().y, 2.f);
+        }
     }
 }
 
-TEST_F(LevelBuildTest, ASingleTemplateListRepeatsIt) {
-    std::filesystem::remove(content.Root() / "templates/Oil Rig/Blockers/0/Pipe.json");
-    std::filesystem::remove(content.Root() / "templates/Oil Rig/Blockers/0/Crane.json");
-    LevelConfig& level = LoadLevel(EIGHT_EASY_OBSTACLES);
-    EXPECT_EQ(Roots("Crate").size(), 8u);
-    EXPECT_EQ(level.spawnedObstacles.size(), 8u);
+TEST_F(StageBuildTest, ObstaclesDoNotRepeatWhileTheListOffersAnother) {
+    for (int i = 0; i < 5; ++i)
+        content.Write("templates/Oil Rig/Blockers/0/Extra" + std::to_string(i) + ".json",
+                      R"({"components": [{"type": "Blocker", "size": 2}]})");
+    EightEasyObstacles();
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        Random::Shared().Seed(seed);
+        plan.spawnedObstacles.clear();
+        StageBuilder::Stage stage = Build();
+        EXPECT_EQ(stage.platforms, 2);
+        ASSERT_EQ(plan.spawnedObstacles.size(), 8u);
+        std::set<std::string> names;
+        for (const Template* module : plan.spawnedObstacles) names.insert(module->Name());
+        EXPECT_EQ(names.size(), 8u) << "seed " << seed << ": eight templates, eight obstacles";
+        EXPECT_TRUE(builder.ExistsAlreadyInLevel(*Templates::Load("Oil Rig/Blockers/0/Crate")));
+        EXPECT_FALSE(builder.ExistsAlreadyInLevel(*Templates::Load("Oil Rig/Blockers/1/Tower")));
+    }
 }
 
-TEST_F(LevelBuildTest, OverridesPickTheNamedModulesInTurn) {
-    LevelConfig& level = LoadLevel(std::string(EIGHT_EASY_OBSTACLES) +
-                                   R"(, "overrideObstacles": ["Oil Rig/Blockers/2/Cannon",
-                                      "Oil Rig/Blockers/1/Tower"], "overrideIndex": 1)");
-    EXPECT_EQ(Roots("Tower").size(), 4u);
-    EXPECT_EQ(Roots("Cannon").size(), 4u);
-    EXPECT_EQ(level.overrideIndex, 1) << "eight picks from index 1, wrapping past the end";
+TEST_F(StageBuildTest, ASingleTemplateListRepeatsIt) {
+    std::filesystem::remove(content.Root() / "templates/Oil Rig/Blockers/0/Pipe.json");
+    std::filesystem::remove(content.Root() / "templates/Oil Rig/Blockers/0/Crane.json");
+    EightEasyObstacles();
+    Build();
+    EXPECT_EQ(Count("Crate"), 8);
+    EXPECT_EQ(plan.spawnedObstacles.size(), 8u);
+}
+
+TEST_F(StageBuildTest, OverridesPickTheNamedModulesInTurn) {
+    EightEasyObstacles();
+    plan.overrideObstacles = {TemplateRef("Oil Rig/Blockers/2/Cannon"),
+                              TemplateRef("Oil Rig/Blockers/1/Tower")};
+    plan.overrideIndex = 1;
+    Build();
+    EXPECT_EQ(Count("Tower"), 4);
+    EXPECT_EQ(Count("Cannon"), 4);
+    EXPECT_EQ(plan.overrideIndex, 1) << "eight picks from index 1, wrapping past the end";
+}
+
+TEST_F(StageBuildTest, TheStartAndTheBoundariesStandWhereTheStripSaysWithoutALevel) {
+    StageBuilder::Stage stage = Build();
+    ASSERT_EQ(stage.layout.size(), 7u);
+    EXPECT_EQ(stage.platforms, 1);
+    ASSERT_NE(plan.playerSpawn.Get(), nullptr);
+    EXPECT_EQ(plan.playerSpawn->transform().Position(), plan.playerPosition);
+    // The spawn point template stands at (0, 5), the raft's at (2, 0.5).
+    EXPECT_FLOAT_EQ(plan.raftPosition.x - plan.playerPosition.x, 2.f);
+    EXPECT_FLOAT_EQ(plan.raftPosition.y, 0.5f);
+    EXPECT_FLOAT_EQ(plan.playerPosition.y, 5.f);
+    EXPECT_EQ(Count("Boundary"), 2);
+    EXPECT_EQ(Count("Deck"), 1);
 }
 
 TEST_F(LevelBuildTest, MissingModuleFoldersAreReportedAndLeaveCellsEmpty) {
@@ -239,7 +298,7 @@ TEST_F(LevelBuildTest, BoundsThatWouldDivideByZeroAreContentProblemsAndKeepTheDe
     EXPECT_EQ(report.Errors()[1].jsonPath, "/objects/0/components/0/maxObstacleDifficultyRatio");
 
     OilRigLevelConfig defaults;
-    EXPECT_EQ(defaults.ComputeStageBounds(15, 3, 4), (Bounds{2, 1, 2, 5, 5, 1, 3}));
+    EXPECT_EQ(StageBuilder(defaults).ComputeStageBounds(15, 3, 4), (Bounds{2, 1, 2, 5, 5, 1, 3}));
 }
 
 }  // namespace

@@ -9,9 +9,6 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/localization/Localization.h"
 #include "progress/Constants.h"
-#include "progress/GlobalPlayerState.h"
-#include "progress/Timers.h"
-#include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
 
 namespace rotavo::test {
@@ -28,22 +25,7 @@ constexpr const char* PLATFORM = R"({"name": "Deck", "components": [{"type": "Bl
 
 }  // namespace
 
-LevelSandbox::LevelSandbox() : previousData(DataFolder::Path()) {
-    ComponentRegistry::Register<TestCamera>("TestCamera");
-    ComponentRegistry::Register<PlayerLogic>("PlayerLogic");
-    DataFolder::SetOverride(data.Path());
-    LevelConfig::levelNumber = 1;
-    LevelConfig::levelData.clear();
-    LevelConfig::isHighScore = false;
-    GlobalPlayerState::ResetProgress();
-    Timers::Reload();
-    AdManager::interstitialCounter = 0;
-    Random::Shared().Seed(7);
-    ScriptedInput::ReleaseAll();
-
-    content.Write("localization/en.json", R"({"culture": "en", "texts": {"ui.hud.stage": "Stage",
-        "tutorial.die": "Oops"}})");
-    Localization::Reset();
+void WriteStageContent(const ContentSandbox& content) {
     const char* blockers[][2] = {
         {"0/Crate", R"({"name": "Crate", "components": [{"type": "Blocker", "size": 4}]})"},
         {"0/Pipe", R"({"name": "Pipe", "transform": {"position": [0, 2]},
@@ -70,11 +52,15 @@ LevelSandbox::LevelSandbox() : previousData(DataFolder::Path()) {
                   R"({"name": "Boundary", "components": [{"type": "Blocker", "size": 4}]})");
 }
 
-LevelSandbox::~LevelSandbox() {
-    ScriptedInput::ReleaseAll();
-    Time::SetTimeScale(1.f);
+LevelSandbox::LevelSandbox() {
+    ComponentRegistry::Register<TestCamera>("TestCamera");
+    ComponentRegistry::Register<PlayerLogic>("PlayerLogic");
+    Random::Shared().Seed(7);
+    content.Write("localization/en.json", R"({"culture": "en", "texts": {"ui.hud.stage": "Stage",
+        "tutorial.die": "Oops"}})");
+    // The tables the reset loaded are the source tree's.
     Localization::Reset();
-    DataFolder::SetOverride(previousData);
+    WriteStageContent(content);
 }
 
 LevelConfig& LevelSandbox::LoadLevel(std::string_view extraConfigFields) {
@@ -124,7 +110,7 @@ int LevelSandbox::SaveEveryone() {
 }
 
 std::string LevelSandbox::AnalyticsLog() const {
-    return FileSystem::ReadAll(data / Analytics::LOG_FILE).value_or("");
+    return FileSystem::ReadAll(DataFolder::Resolve(Analytics::LOG_FILE)).value_or("");
 }
 
 }  // namespace rotavo::test

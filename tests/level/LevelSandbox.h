@@ -8,7 +8,6 @@
 #include "platform/input/KeyCode.h"
 #include "support/ContentSandbox.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 namespace rotavo::test {
 
@@ -24,14 +23,17 @@ public:
     void OnContinue(PlayerLogic* player) override { continuedWith = player; }
 };
 
-// A level scene in a sandbox: three obstacle folders, four platform folders with people, a
-// spawn point with the starter's helicopter, a raft, a boundary, an ad facade and a test camera.
-// Statics that outlive scenes (stage number, player state, timers, ad counter) start fresh, and
-// analytics go to a data folder of the test's own.
+// The oil rig's modules in a sandbox: three obstacle folders ("Oil Rig/Blockers/0" holds Crate 4
+// wide, Pipe with the Blocker's default width standing at y 2 and Crane without a Blocker), four
+// platform folders with a two-person Deck, the spawn point "Level/SpawnPoint" with the starter's
+// helicopter, the raft "Level/Raft" and the boundary "Level/Boundary".
+void WriteStageContent(const ContentSandbox& content);
+
+// A level scene on the stage content, with an ad facade and a test camera. Like every test, it
+// starts from fresh statics (stage 1, a new player) and a data folder of its own.
 class LevelSandbox : public EngineTest {
 protected:
     LevelSandbox();
-    ~LevelSandbox() override;
 
     // Writes the level scene (extra OilRigLevelConfig fields as JSON members, e.g.
     // R"("maxRescuees": 1)"), loads it and runs its first frame.
@@ -46,10 +48,6 @@ protected:
     std::string AnalyticsLog() const;
 
     ContentSandbox content;
-    TempFolder data;
-
-private:
-    std::filesystem::path previousData;
 };
 
 }  // namespace rotavo::test

@@ -13,8 +13,6 @@
 namespace rotavo {
 namespace {
 
-using Level = LevelConfig::Level;
-
 class GlobalPlayerStateTest : public ::testing::Test {
 protected:
     void SetUp() override { GlobalPlayerState::ResetProgress(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -18,9 +19,12 @@ struct GameRunOptions {
     std::string environment;        // "NAME=value ..." set for the run
     std::filesystem::path dataDir;  // empty: a private folder that goes away afterwards
     bool withErrors = true;         // stderr joins stdout in `output`
+    // A game still running then is stopped, and the test fails saying so.
+    std::chrono::seconds timeout{300};
 };
 
-// Runs the game's executable with `arguments` and captures what it prints.
+// Runs the game's executable with `arguments` and captures what it prints. A run stopped at its
+// timeout has exit code -1.
 GameRun RunGame(const std::string& arguments, const GameRunOptions& options = {});
 
 // The game's executable started in the background, to be signalled while it runs. Its output

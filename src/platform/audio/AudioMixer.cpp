@@ -45,6 +45,10 @@ bool AudioMixer::Exists(std::string_view name) {
     return IsPlainName(name) && FileSystem::Exists(MixerFile(name));
 }
 
+void AudioMixer::ClearCache() {
+    cache().clear();
+}
+
 AudioMixer* AudioMixer::Load(std::string_view name) {
     if (auto it = cache().find(name); it != cache().end()) return it->second.get();
     std::unique_ptr<AudioMixer>& slot = cache()[std::string(name)];

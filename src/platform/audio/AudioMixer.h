@@ -44,6 +44,8 @@ public:
     // Loaded once and kept; null (reported once) when missing or broken.
     static AudioMixer* Load(std::string_view name);
     static bool Exists(std::string_view name);
+    // Forgets the loaded mixers and the levels set on them; no group may be held meanwhile.
+    static void ClearCache();
     // 0 dB is 1, -6 dB about 0.5, and -80 dB (or less) exactly silent.
     static float DecibelsToGain(float decibels);
 

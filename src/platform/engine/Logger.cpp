@@ -23,10 +23,14 @@ LogLevel& MinimumLevel() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "";
 }
@@ -50,9 +54,21 @@ Logger::Sink Logger::SetSink(Sink sink) {
     return previous;
 }
 
-bool Logger::IsDevelopmentBuild() { return DevelopmentFlag(); }
-void Logger::SetDevelopmentBuild(bool development) { DevelopmentFlag() = development; }
-void Logger::SetMinimumLevel(LogLevel level) { MinimumLevel() = level; }
+bool Logger::IsDevelopmentBuild() {
+    return DevelopmentFlag();
+}
+void Logger::SetDevelopmentBuild(bool development) {
+    DevelopmentFlag() = development;
+}
+void Logger::SetMinimumLevel(LogLevel level) {
+    MinimumLevel() = level;
+}
+
+void Logger::Reset() {
+    CurrentSink() = nullptr;
+    DevelopmentFlag() = ROTAVO_DEVELOPMENT_BUILD;
+    MinimumLevel() = LogLevel::Debug;
+}
 
 LogCapture::LogCapture() {
     previous_ = Logger::SetSink([this](LogLevel, std::string_view message) {
@@ -61,7 +77,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Logger::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Logger::SetSink(std::move(previous_));
+}
 
 int LogCapture::Count(std::string_view needle) const {
     int count = 0;

@@ -29,6 +29,9 @@ public:
 
     // Lines below this level are dropped (headless runs keep stderr quiet with Warning).
     static void SetMinimumLevel(LogLevel level);
+
+    // No sink, the build's own development switch, every level.
+    static void Reset();
 };
 
 // Captures every log line while alive; for tests.

@@ -58,6 +58,10 @@ int SortingLayers::Generation() {
     return table().generation;
 }
 
+void SortingLayers::Reload() {
+    table().loaded = false;
+}
+
 std::string SortingLayers::LoadNames(std::string_view json, std::string_view fileName) {
     std::string error;
     auto parsed = ParseJson(json, error);

@@ -26,6 +26,8 @@ public:
     // Replaces the names from a document's text; returns an error naming the file and the JSON
     // path, or "" (the names are kept when the text is wrong).
     static std::string LoadNames(std::string_view json, std::string_view fileName);
+    // Forgets the names; the next use reads the content's file again.
+    static void Reload();
 };
 
 // A sorting layer named in content; checked against the names when content is validated.

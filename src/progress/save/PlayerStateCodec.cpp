@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "level/LevelConfig.h"
 #include "missions/Mission.h"
 #include "platform/engine/Logger.h"
 #include "progress/GlobalPlayerState.h"

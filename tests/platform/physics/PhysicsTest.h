@@ -26,8 +26,6 @@ protected:
         world = module.get();
         engine.AddModule(std::move(module));
     }
-    ~PhysicsTest() override { platform::Layers::ResetToDefaults(); }
-
     static void NameLayers() {
         const char* names[] = {"Player", "Wreckage", "Collectible", "Wall",
                                "Human",  "Hazard",   "Ground",      "Ladder"};

@@ -23,7 +23,6 @@
 namespace rotavo {
 namespace {
 
-using Level = LevelConfig::Level;
 using platform::FileSystem;
 using platform::GuardedFile;
 using platform::LogCapture;

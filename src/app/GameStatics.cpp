@@ -1,0 +1,25 @@
+#include "app/GameStatics.h"
+
+#include "level/LevelConfig.h"
+#include "missions/MissionManager.h"
+#include "progress/GlobalPlayerState.h"
+#include "progress/Timers.h"
+#include "services/achievements/AchievementUtil.h"
+#include "services/ads/AdManager.h"
+
+namespace rotavo {
+
+void ResetGameStatics() {
+    LevelConfig::instance = nullptr;
+    LevelConfig::levelNumber = 1;
+    LevelConfig::levelData.clear();
+    LevelConfig::isHighScore = false;
+    MissionManager::Instance = nullptr;
+    GlobalPlayerState::Reload();
+    Timers::SetClock({});
+    Timers::Reload();
+    AdManager::interstitialCounter = 0;
+    AchievementUtil::ClearTriggered();
+}
+
+}  // namespace rotavo
