@@ -10,7 +10,7 @@ namespace {
 void RunPastTheTimeout() {
     GameRunOptions options;
     options.timeout = std::chrono::seconds(1);
-    GameRun run = RunGame("--headless --no-render --scene sample --frames 100000000", options);
+    GameRun run = RunGame("--headless --no-render --scene sample --frames 10000000", options);
     EXPECT_EQ(run.exitCode, -1);
 }
 
