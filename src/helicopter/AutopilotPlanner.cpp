@@ -30,13 +30,14 @@ float AutopilotPlanner::ClampAltitude(const AutopilotView& view, float y) const 
 
 Vector2 AutopilotPlanner::HoverSpot(const AutopilotView& view, Vector2 goal,
                                     AutopilotTerrain& terrain) const {
-    float below = terrain.HighestIn(goal.x - BODY_HALF_WIDTH - MAX_HANG_SHIFT,
-                                    goal.x + BODY_HALF_WIDTH + MAX_HANG_SHIFT);
+    // Only what is under the body where it will hover holds it up: a deck beside the person
+    // is no reason to keep the chain short of them.
+    float x = goal.x - std::clamp(view.hangShift, -MAX_HANG_SHIFT, MAX_HANG_SHIFT);
+    float below = terrain.HighestIn(x - BODY_HALF_WIDTH, x + BODY_HALF_WIDTH);
     bool overGoal = std::fabs(view.end.x - goal.x) < ALIGNED_DISTANCE &&
                     std::fabs(view.velocity.x) < STEADY_SPEED;
     float endHeight = goal.y + (overGoal ? 0.f : HOLD_ABOVE);
     float y = std::max(endHeight + view.hangDepth, below + BODY_DEPTH + CLEARANCE);
-    float x = goal.x - std::clamp(view.hangShift, -MAX_HANG_SHIFT, MAX_HANG_SHIFT);
     return {x, ClampAltitude(view, y)};
 }
 

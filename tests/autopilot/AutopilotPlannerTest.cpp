@@ -23,10 +23,11 @@ constexpr float BOTTOM = 0.f;  // where the module boxes stand, under the floor
 // A strip of boxes standing in for the modules, and a helicopter flying over it.
 class AutopilotPlannerTest : public EngineTest {
 protected:
-    GameObject& Block(const std::string& name, float left, float right, float top) {
+    GameObject& Block(const std::string& name, float left, float right, float top,
+                      float bottom = BOTTOM) {
         GameObject& block = GameObject::Create(name);
-        block.transform().SetPosition({(left + right) / 2.f, (top + BOTTOM) / 2.f, 0.f});
-        block.AddComponent<BoxCollider2D>().SetSize({right - left, top - BOTTOM});
+        block.transform().SetPosition({(left + right) / 2.f, (top + bottom) / 2.f, 0.f});
+        block.AddComponent<BoxCollider2D>().SetSize({right - left, top - bottom});
         return block;
     }
 
@@ -176,6 +177,37 @@ TEST_F(AutopilotPlannerTest, OverTheSpotItLetsTheEndOfTheChainDownOntoTheGoalOnc
     AutopilotView swinging = View({0.5f, 7.25f});
     swinging.hangShift = -0.4f;
     EXPECT_FLOAT_EQ(planner.Waypoint(swinging, {0.5f, 5.45f}, terrain).x, 0.9f);
+}
+
+TEST_F(AutopilotPlannerTest,
+       BesideAHigherDeckTheChainComesDownOntoThePersonUnlessTheBodyWouldHitIt) {
+    // A person on a lower deck, an upper deck reaching out towards them from the left.
+    constexpr float LOWER_TOP = 4.8f, UPPER_TOP = 6.6f, PERSON_HEIGHT = 0.39f;
+    constexpr float HANG = 1.8f;
+    struct Case {
+        const char* what;
+        float upperEdge;  // of the upper deck, from the person
+        float hover;
+    } cases[] = {
+        // The body hovers clear of the edge: only the lower deck is under it.
+        {"the edge of the deck a little aside", -1.6f, LOWER_TOP + PERSON_HEIGHT + HANG},
+        // The body would come down onto the deck: it stays over it.
+        {"the deck over where the body hovers", -0.4f,
+         UPPER_TOP + AutopilotPlanner::BODY_DEPTH + AutopilotPlanner::CLEARANCE},
+    };
+    float start = 0.f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Vector2 person(start, LOWER_TOP + PERSON_HEIGHT);
+        Block("Lower Deck", start - 5.f, start + 5.f, LOWER_TOP);
+        Block("Upper Deck", start - 5.f, start + c.upperEdge, UPPER_TOP, UPPER_TOP - 0.5f);
+        AutopilotTerrain terrain = Terrain();
+        // Right over them and steady.
+        Vector2 waypoint = planner.Waypoint(View({person.x, 9.f}, HANG), person, terrain);
+        EXPECT_FLOAT_EQ(waypoint.x, person.x);
+        EXPECT_NEAR(waypoint.y, c.hover, 1e-3f);
+        start += 100.f;
+    }
 }
 
 TEST_F(AutopilotPlannerTest, CaughtOnSomethingItBacksOffOverTheCatchAndComesAgain) {
