@@ -142,7 +142,11 @@ void Autopilot::PickingUp() {
         ReleaseStick();
         return;
     }
-    Vector2 at = person->transform().Position().XY();
+    Vector2 velocity;
+    if (const auto* body = person->GetComponent<Rigidbody2D>()) velocity = body->Velocity();
+    Vector2 at =
+        AutopilotPlanner::MeetingPoint(meetingPoint, person->transform().Position().XY(), velocity);
+    meetingPoint = at;
     Fly(at);
     SetToolSwitch(std::fabs(at.x - helicopter->transform().Position().x) < WINCH_REACH);
 }
@@ -206,6 +210,7 @@ GameObject* Autopilot::CurrentTarget() {
         AutopilotPlanner::ChooseTarget(helicopter->transform().Position().XY(), positions);
     target = nearest ? found[*nearest] : nullptr;
     targetTime = 0.f;
+    meetingPoint.reset();
     return target.Get();
 }
 

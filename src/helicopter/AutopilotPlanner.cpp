@@ -22,6 +22,13 @@ std::optional<size_t> AutopilotPlanner::ChooseTarget(Vector2 from,
     return nearest;
 }
 
+Vector2 AutopilotPlanner::MeetingPoint(std::optional<Vector2> kept, Vector2 person,
+                                       Vector2 personVelocity) {
+    if (std::fabs(personVelocity.x) < RUNNING_SPEED) return person;
+    if (kept && std::fabs(kept->y - person.y) < SAME_LEVEL) return *kept;
+    return person;
+}
+
 float AutopilotPlanner::ClampAltitude(const AutopilotView& view, float y) const {
     float lowest = view.floor + FLOOR_MARGIN;
     float highest = std::max(lowest, view.ceiling - CEILING_MARGIN);

@@ -75,9 +75,20 @@ public:
     static constexpr float ALIGNED_DISTANCE = 0.2f;
     static constexpr float STEADY_SPEED = 0.6f;
 
+    // A person running faster than this is met on their way rather than chased.
+    static constexpr float RUNNING_SPEED = 0.3f;
+    // A spot of a runner's way is kept while they run on within this height of it.
+    static constexpr float SAME_LEVEL = 0.5f;
+
     // The nearest of `people` to `from`, the earlier of two equally near; none for an empty list.
     static std::optional<size_t> ChooseTarget(platform::Vector2 from,
                                               const std::vector<platform::Vector2>& people);
+    // Where to hold the end of the chain for a person at `person`: a standing person where they
+    // are; a runner, who runs to and fro on their deck, at a spot they have passed (`kept`, or
+    // where they are now), so the end waits steady in their way and they run into it.
+    static platform::Vector2 MeetingPoint(std::optional<platform::Vector2> kept,
+                                          platform::Vector2 person,
+                                          platform::Vector2 personVelocity);
 
     // Where the helicopter should fly now for its hanging end to reach `goal`.
     platform::Vector2 Waypoint(const AutopilotView& view, platform::Vector2 goal,

@@ -65,6 +65,30 @@ TEST_F(AutopilotPlannerTest, TheTargetIsTheNearestPersonAndTheEarlierOfTwoEquall
             << c.people.size() << " people";
 }
 
+TEST_F(AutopilotPlannerTest, ARunnerIsMetAtASpotOfTheirWayAndAStandingPersonWhereTheyAre) {
+    constexpr float RUN = 1.2f;
+    const Vector2 person(4.f, 5.2f);
+    struct Case {
+        const char* what;
+        std::optional<Vector2> kept;
+        Vector2 velocity;
+        Vector2 met;
+    } cases[] = {
+        {"standing", std::nullopt, {0.f, 0.f}, person},
+        {"standing where a spot was kept", Vector2(2.f, 5.2f), {0.1f, 0.f}, person},
+        {"running, no spot yet", std::nullopt, {RUN, 0.f}, person},
+        {"running on past the kept spot", Vector2(2.f, 5.2f), {RUN, 0.f}, {2.f, 5.2f}},
+        {"running back towards it", Vector2(2.f, 5.2f), {-RUN, 0.f}, {2.f, 5.2f}},
+        // Fallen off their deck: their way is somewhere else now.
+        {"running a level lower", Vector2(2.f, 6.2f), {RUN, 0.f}, person},
+    };
+    for (const Case& c : cases) {
+        Vector2 met = AutopilotPlanner::MeetingPoint(c.kept, person, c.velocity);
+        EXPECT_FLOAT_EQ(met.x, c.met.x) << c.what;
+        EXPECT_FLOAT_EQ(met.y, c.met.y) << c.what;
+    }
+}
+
 TEST_F(AutopilotPlannerTest, TheTerrainIsTheHighestSolidTopAndIgnoresWhatIsNotInTheWay) {
     Block("Deck", 2.f, 6.f, 5.f);
     Block("Tower", 4.f, 4.3f, 8.f);  // thinner than a column
