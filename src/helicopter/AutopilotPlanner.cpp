@@ -79,8 +79,14 @@ Vector2 AutopilotPlanner::FreeSnag(const AutopilotView& view, Vector2 waypoint, 
         return backOffPoint_;
     }
     float ahead = waypoint.x - view.position.x;
-    bool heldBack = std::fabs(ahead) > SNAG_DISTANCE && std::fabs(view.velocity.x) < SNAG_SPEED;
-    snaggedTime_ = heldBack ? snaggedTime_ + dt : 0.f;
+    // The way made, not the speed: a body held by a stretched chain still reads fast.
+    bool madeWay = std::fabs(view.position.x - snagFromX_) > SNAG_PROGRESS;
+    if (std::fabs(ahead) <= SNAG_DISTANCE || madeWay) {
+        snagFromX_ = view.position.x;
+        snaggedTime_ = 0.f;
+        return waypoint;
+    }
+    snaggedTime_ += dt;
     if (snaggedTime_ <= SNAG_SECONDS) return waypoint;
     // Back over the catch, as high as it may, and come again from there.
     snaggedTime_ = 0.f;

@@ -60,9 +60,10 @@ public:
     static constexpr float CEILING_LOOKAHEAD_SECONDS = 0.6f;
     static constexpr float CEILING_GUARD = 0.1f;
     static constexpr float CEILING_PUSH = 0.4f;
-    // Held back this long, this slow while still this far from its waypoint, it counts as caught.
+    // Held back this long, making less than this way while still this far from its waypoint,
+    // it counts as caught.
     static constexpr float SNAG_SECONDS = 1.5f;
-    static constexpr float SNAG_SPEED = 0.3f;
+    static constexpr float SNAG_PROGRESS = 0.45f;
     static constexpr float SNAG_DISTANCE = 2.f;
     // Backing off: how far beyond the catch, and for how long, before it comes again.
     static constexpr float BACK_OFF_DISTANCE = 3.f;
@@ -111,6 +112,8 @@ private:
 
     float heightIntegral_ = 0.f;
     float snaggedTime_ = 0.f;
+    // Where the helicopter was when it last made way.
+    float snagFromX_ = 0.f;
     float backingOffTime_ = 0.f;
     platform::Vector2 backOffPoint_;
 };

@@ -237,26 +237,40 @@ TEST_F(AutopilotPlannerTest,
 TEST_F(AutopilotPlannerTest, CaughtOnSomethingItBacksOffOverTheCatchAndComesAgain) {
     constexpr float DT = 1.f / 60.f;
     Vector2 waypoint(-20.f, 9.f);
-    AutopilotView caught = View({3.f, 9.f});
-    caught.end = {4.5f, 8.f};  // trailing, pinned against a wall on the right
-    int frames = 0;
-    while (planner.FreeSnag(caught, waypoint, DT) == waypoint && frames < 600) ++frames;
-    EXPECT_NEAR(frames * DT, AutopilotPlanner::SNAG_SECONDS, 0.05f);
-    Vector2 back = planner.FreeSnag(caught, waypoint, DT);
-    EXPECT_FLOAT_EQ(back.x, 4.5f + AutopilotPlanner::BACK_OFF_DISTANCE);
-    EXPECT_FLOAT_EQ(back.y, CEILING - AutopilotPlanner::CEILING_MARGIN);
-    for (float t = 0.f; t < AutopilotPlanner::BACK_OFF_SECONDS; t += DT)
-        planner.FreeSnag(caught, waypoint, DT);
-    EXPECT_EQ(planner.FreeSnag(caught, waypoint, DT), waypoint);
+    struct Case {
+        const char* what;
+        Vector2 velocity;
+    } cases[] = {
+        {"stopped", {0.f, 0.f}},
+        // A chain stretched over the catch holds the body while its speed still reads fast.
+        {"pulling against the catch", {-4.4f, 1.4f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AutopilotPlanner caughtPlanner;
+        AutopilotView caught = View({3.f, 9.f});
+        caught.velocity = c.velocity;
+        caught.end = {4.5f, 8.f};  // trailing, pinned against a wall on the right
+        int frames = 0;
+        while (caughtPlanner.FreeSnag(caught, waypoint, DT) == waypoint && frames < 600) ++frames;
+        EXPECT_NEAR(frames * DT, AutopilotPlanner::SNAG_SECONDS, 0.05f);
+        Vector2 back = caughtPlanner.FreeSnag(caught, waypoint, DT);
+        EXPECT_FLOAT_EQ(back.x, 4.5f + AutopilotPlanner::BACK_OFF_DISTANCE);
+        EXPECT_FLOAT_EQ(back.y, CEILING - AutopilotPlanner::CEILING_MARGIN);
+        for (float t = 0.f; t < AutopilotPlanner::BACK_OFF_SECONDS; t += DT)
+            caughtPlanner.FreeSnag(caught, waypoint, DT);
+        EXPECT_EQ(caughtPlanner.FreeSnag(caught, waypoint, DT), waypoint);
+    }
 
-    // Flying freely, or slowly over the spot, is not being caught.
+    // Flying, even slowly, or hovering over the spot, is not being caught.
     AutopilotPlanner fresh;
     AutopilotView flying = View({3.f, 9.f});
-    flying.velocity = {-3.f, 0.f};
+    flying.velocity = {-0.5f, 0.f};
     AutopilotView hovering = View({-19.f, 9.f});
     for (int i = 0; i < 600; ++i) {
         EXPECT_EQ(fresh.FreeSnag(flying, waypoint, DT), waypoint);
         EXPECT_EQ(fresh.FreeSnag(hovering, waypoint, DT), waypoint);
+        flying.position.x += flying.velocity.x * DT;
     }
 }
 
