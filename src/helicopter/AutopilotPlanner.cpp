@@ -98,10 +98,13 @@ Vector2 AutopilotPlanner::FreeSnag(const AutopilotView& view, Vector2 waypoint, 
 
 Vector2 AutopilotPlanner::Steer(const AutopilotView& view, Vector2 waypoint, float dt) {
     Vector2 error = waypoint - view.position;
-    // Only near the altitude, so a long climb does not wind it up.
+    // Only near the altitude, so a long climb does not wind it up; away from it, what it held
+    // leaks away, or it could hold the helicopter off a new height as firmly as the error pulls.
     if (std::fabs(error.y) < INTEGRAL_BAND)
         heightIntegral_ = std::clamp(heightIntegral_ + error.y * HEIGHT_INTEGRAL_GAIN * dt,
                                      -HEIGHT_INTEGRAL_LIMIT, HEIGHT_INTEGRAL_LIMIT);
+    else
+        heightIntegral_ -= heightIntegral_ * std::min(1.f, dt / INTEGRAL_LEAK_SECONDS);
     float vertical = std::clamp(POSITION_GAIN * error.y - SPEED_GAIN * view.velocity.y +
                                     heightIntegral_ + view.weightCommand,
                                 -1.f, 1.f);

@@ -55,6 +55,8 @@ public:
     static constexpr float HEIGHT_INTEGRAL_GAIN = 0.3f;
     static constexpr float HEIGHT_INTEGRAL_LIMIT = 0.4f;
     static constexpr float INTEGRAL_BAND = 0.5f;
+    // Outside the band it leaks away over about this long.
+    static constexpr float INTEGRAL_LEAK_SECONDS = 1.f;
     // Where the helicopter will be this soon at its climb rate, if that is within this of the
     // stall ceiling, the stick goes this far down.
     static constexpr float CEILING_LOOKAHEAD_SECONDS = 0.6f;

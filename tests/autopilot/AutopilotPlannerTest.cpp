@@ -303,6 +303,18 @@ TEST_F(AutopilotPlannerTest, TheStickPointsAtTheWaypointAndHoldsTheAltitudeFirst
     }
 }
 
+TEST_F(AutopilotPlannerTest, WhatTheAltitudeHoldLearntNeverKeepsItOffANewHeight) {
+    constexpr float DT = 1.f / 60.f;
+    // Held a little under its height for long, it has learnt to push up as hard as it may.
+    AutopilotView view = View({0.f, 7.8f});
+    for (int i = 0; i < 60 * 20; ++i) planner.Steer(view, {0.f, 8.2f}, DT);
+    EXPECT_GT(planner.Steer(view, {0.f, 7.8f}, DT).y, 0.f);
+    // Then told to go down farther than the band it learns in: it goes down, and keeps going.
+    Vector2 stick;
+    for (int i = 0; i < 60 * 2; ++i) stick = planner.Steer(view, {0.f, 7.1f}, DT);
+    EXPECT_LT(stick.y, -0.25f);
+}
+
 TEST_F(AutopilotPlannerTest, ClimbingIntoTheStallCeilingTheStickGoesDown) {
     struct Case {
         float height;
