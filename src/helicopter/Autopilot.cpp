@@ -16,7 +16,6 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "progress/Constants.h"
 #include "rescue/Human.h"
-#include "rescue/HumanRunning.h"
 
 namespace rotavo {
 
@@ -143,9 +142,11 @@ void Autopilot::PickingUp() {
         ReleaseStick();
         return;
     }
-    // A runner is not caught up with from behind: the ladder waits on its track for it.
+    Vector2 velocity;
+    if (const auto* body = person->GetComponent<Rigidbody2D>()) velocity = body->Velocity();
     Vector2 at =
-        person->GetComponent<HumanRunning>() ? targetSpot : person->transform().Position().XY();
+        AutopilotPlanner::MeetingPoint(meetingPoint, person->transform().Position().XY(), velocity);
+    meetingPoint = at;
     Fly(at);
     SetToolSwitch(std::fabs(at.x - helicopter->transform().Position().x) < WINCH_REACH);
 }
@@ -208,8 +209,8 @@ GameObject* Autopilot::CurrentTarget() {
     std::optional<size_t> nearest =
         AutopilotPlanner::ChooseTarget(helicopter->transform().Position().XY(), positions);
     target = nearest ? found[*nearest] : nullptr;
-    if (nearest) targetSpot = positions[*nearest];
     targetTime = 0.f;
+    meetingPoint.reset();
     return target.Get();
 }
 

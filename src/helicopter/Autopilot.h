@@ -81,8 +81,8 @@ private:
     AutopilotPlanner planner;
     std::vector<platform::Ref<platform::GameObject>> people;
     platform::Ref<platform::GameObject> target;
-    // Where the target stood when it was chosen: a runner is waited for there, on its way.
-    platform::Vector2 targetSpot;
+    // Where the end of the chain waits for the current target.
+    std::optional<platform::Vector2> meetingPoint;
     // Seconds spent on the current target.
     float targetTime = 0.f;
     std::vector<platform::Ref<platform::GameObject>> passedOver;

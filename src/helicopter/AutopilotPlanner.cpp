@@ -22,6 +22,13 @@ std::optional<size_t> AutopilotPlanner::ChooseTarget(Vector2 from,
     return nearest;
 }
 
+Vector2 AutopilotPlanner::MeetingPoint(std::optional<Vector2> kept, Vector2 person,
+                                       Vector2 personVelocity) {
+    if (std::fabs(personVelocity.x) < RUNNING_SPEED) return person;
+    if (kept && std::fabs(kept->y - person.y) < SAME_LEVEL) return *kept;
+    return person;
+}
+
 float AutopilotPlanner::ClampAltitude(const AutopilotView& view, float y) const {
     float lowest = view.floor + FLOOR_MARGIN;
     float highest = std::max(lowest, view.ceiling - CEILING_MARGIN);
@@ -30,13 +37,14 @@ float AutopilotPlanner::ClampAltitude(const AutopilotView& view, float y) const 
 
 Vector2 AutopilotPlanner::HoverSpot(const AutopilotView& view, Vector2 goal,
                                     AutopilotTerrain& terrain) const {
-    float below = terrain.HighestIn(goal.x - BODY_HALF_WIDTH - MAX_HANG_SHIFT,
-                                    goal.x + BODY_HALF_WIDTH + MAX_HANG_SHIFT);
+    // Only what is under the body where it will hover holds it up: a deck beside the person
+    // is no reason to keep the chain short of them.
+    float x = goal.x - std::clamp(view.hangShift, -MAX_HANG_SHIFT, MAX_HANG_SHIFT);
+    float below = terrain.HighestIn(x - BODY_HALF_WIDTH, x + BODY_HALF_WIDTH);
     bool overGoal = std::fabs(view.end.x - goal.x) < ALIGNED_DISTANCE &&
                     std::fabs(view.velocity.x) < STEADY_SPEED;
     float endHeight = goal.y + (overGoal ? 0.f : HOLD_ABOVE);
     float y = std::max(endHeight + view.hangDepth, below + BODY_DEPTH + CLEARANCE);
-    float x = goal.x - std::clamp(view.hangShift, -MAX_HANG_SHIFT, MAX_HANG_SHIFT);
     return {x, ClampAltitude(view, y)};
 }
 
@@ -71,8 +79,14 @@ Vector2 AutopilotPlanner::FreeSnag(const AutopilotView& view, Vector2 waypoint, 
         return backOffPoint_;
     }
     float ahead = waypoint.x - view.position.x;
-    bool heldBack = std::fabs(ahead) > SNAG_DISTANCE && std::fabs(view.velocity.x) < SNAG_SPEED;
-    snaggedTime_ = heldBack ? snaggedTime_ + dt : 0.f;
+    // The way made, not the speed: a body held by a stretched chain still reads fast.
+    bool madeWay = std::fabs(view.position.x - snagFromX_) > SNAG_PROGRESS;
+    if (std::fabs(ahead) <= SNAG_DISTANCE || madeWay) {
+        snagFromX_ = view.position.x;
+        snaggedTime_ = 0.f;
+        return waypoint;
+    }
+    snaggedTime_ += dt;
     if (snaggedTime_ <= SNAG_SECONDS) return waypoint;
     // Back over the catch, as high as it may, and come again from there.
     snaggedTime_ = 0.f;
@@ -84,10 +98,13 @@ Vector2 AutopilotPlanner::FreeSnag(const AutopilotView& view, Vector2 waypoint, 
 
 Vector2 AutopilotPlanner::Steer(const AutopilotView& view, Vector2 waypoint, float dt) {
     Vector2 error = waypoint - view.position;
-    // Only near the altitude, so a long climb does not wind it up.
+    // Only near the altitude, so a long climb does not wind it up; away from it, what it held
+    // leaks away, or it could hold the helicopter off a new height as firmly as the error pulls.
     if (std::fabs(error.y) < INTEGRAL_BAND)
         heightIntegral_ = std::clamp(heightIntegral_ + error.y * HEIGHT_INTEGRAL_GAIN * dt,
                                      -HEIGHT_INTEGRAL_LIMIT, HEIGHT_INTEGRAL_LIMIT);
+    else
+        heightIntegral_ -= heightIntegral_ * std::min(1.f, dt / INTEGRAL_LEAK_SECONDS);
     float vertical = std::clamp(POSITION_GAIN * error.y - SPEED_GAIN * view.velocity.y +
                                     heightIntegral_ + view.weightCommand,
                                 -1.f, 1.f);

@@ -55,14 +55,17 @@ public:
     static constexpr float HEIGHT_INTEGRAL_GAIN = 0.3f;
     static constexpr float HEIGHT_INTEGRAL_LIMIT = 0.4f;
     static constexpr float INTEGRAL_BAND = 0.5f;
+    // Outside the band it leaks away over about this long.
+    static constexpr float INTEGRAL_LEAK_SECONDS = 1.f;
     // Where the helicopter will be this soon at its climb rate, if that is within this of the
     // stall ceiling, the stick goes this far down.
     static constexpr float CEILING_LOOKAHEAD_SECONDS = 0.6f;
     static constexpr float CEILING_GUARD = 0.1f;
     static constexpr float CEILING_PUSH = 0.4f;
-    // Held back this long, this slow while still this far from its waypoint, it counts as caught.
+    // Held back this long, making less than this way while still this far from its waypoint,
+    // it counts as caught.
     static constexpr float SNAG_SECONDS = 1.5f;
-    static constexpr float SNAG_SPEED = 0.3f;
+    static constexpr float SNAG_PROGRESS = 0.45f;
     static constexpr float SNAG_DISTANCE = 2.f;
     // Backing off: how far beyond the catch, and for how long, before it comes again.
     static constexpr float BACK_OFF_DISTANCE = 3.f;
@@ -75,9 +78,20 @@ public:
     static constexpr float ALIGNED_DISTANCE = 0.2f;
     static constexpr float STEADY_SPEED = 0.6f;
 
+    // A person running faster than this is met on their way rather than chased.
+    static constexpr float RUNNING_SPEED = 0.3f;
+    // A spot of a runner's way is kept while they run on within this height of it.
+    static constexpr float SAME_LEVEL = 0.5f;
+
     // The nearest of `people` to `from`, the earlier of two equally near; none for an empty list.
     static std::optional<size_t> ChooseTarget(platform::Vector2 from,
                                               const std::vector<platform::Vector2>& people);
+    // Where to hold the end of the chain for a person at `person`: a standing person where they
+    // are; a runner, who runs to and fro on their deck, at a spot they have passed (`kept`, or
+    // where they are now), so the end waits steady in their way and they run into it.
+    static platform::Vector2 MeetingPoint(std::optional<platform::Vector2> kept,
+                                          platform::Vector2 person,
+                                          platform::Vector2 personVelocity);
 
     // Where the helicopter should fly now for its hanging end to reach `goal`.
     platform::Vector2 Waypoint(const AutopilotView& view, platform::Vector2 goal,
@@ -100,6 +114,8 @@ private:
 
     float heightIntegral_ = 0.f;
     float snaggedTime_ = 0.f;
+    // Where the helicopter was when it last made way.
+    float snagFromX_ = 0.f;
     float backingOffTime_ = 0.f;
     platform::Vector2 backOffPoint_;
 };

@@ -23,10 +23,11 @@ constexpr float BOTTOM = 0.f;  // where the module boxes stand, under the floor
 // A strip of boxes standing in for the modules, and a helicopter flying over it.
 class AutopilotPlannerTest : public EngineTest {
 protected:
-    GameObject& Block(const std::string& name, float left, float right, float top) {
+    GameObject& Block(const std::string& name, float left, float right, float top,
+                      float bottom = BOTTOM) {
         GameObject& block = GameObject::Create(name);
-        block.transform().SetPosition({(left + right) / 2.f, (top + BOTTOM) / 2.f, 0.f});
-        block.AddComponent<BoxCollider2D>().SetSize({right - left, top - BOTTOM});
+        block.transform().SetPosition({(left + right) / 2.f, (top + bottom) / 2.f, 0.f});
+        block.AddComponent<BoxCollider2D>().SetSize({right - left, top - bottom});
         return block;
     }
 
@@ -62,6 +63,30 @@ TEST_F(AutopilotPlannerTest, TheTargetIsTheNearestPersonAndTheEarlierOfTwoEquall
     for (const Case& c : cases)
         EXPECT_EQ(AutopilotPlanner::ChooseTarget({0.f, 5.f}, c.people), c.chosen)
             << c.people.size() << " people";
+}
+
+TEST_F(AutopilotPlannerTest, ARunnerIsMetAtASpotOfTheirWayAndAStandingPersonWhereTheyAre) {
+    constexpr float RUN = 1.2f;
+    const Vector2 person(4.f, 5.2f);
+    struct Case {
+        const char* what;
+        std::optional<Vector2> kept;
+        Vector2 velocity;
+        Vector2 met;
+    } cases[] = {
+        {"standing", std::nullopt, {0.f, 0.f}, person},
+        {"standing where a spot was kept", Vector2(2.f, 5.2f), {0.1f, 0.f}, person},
+        {"running, no spot yet", std::nullopt, {RUN, 0.f}, person},
+        {"running on past the kept spot", Vector2(2.f, 5.2f), {RUN, 0.f}, {2.f, 5.2f}},
+        {"running back towards it", Vector2(2.f, 5.2f), {-RUN, 0.f}, {2.f, 5.2f}},
+        // Fallen off their deck: their way is somewhere else now.
+        {"running a level lower", Vector2(2.f, 6.2f), {RUN, 0.f}, person},
+    };
+    for (const Case& c : cases) {
+        Vector2 met = AutopilotPlanner::MeetingPoint(c.kept, person, c.velocity);
+        EXPECT_FLOAT_EQ(met.x, c.met.x) << c.what;
+        EXPECT_FLOAT_EQ(met.y, c.met.y) << c.what;
+    }
 }
 
 TEST_F(AutopilotPlannerTest, TheTerrainIsTheHighestSolidTopAndIgnoresWhatIsNotInTheWay) {
@@ -178,29 +203,74 @@ TEST_F(AutopilotPlannerTest, OverTheSpotItLetsTheEndOfTheChainDownOntoTheGoalOnc
     EXPECT_FLOAT_EQ(planner.Waypoint(swinging, {0.5f, 5.45f}, terrain).x, 0.9f);
 }
 
+TEST_F(AutopilotPlannerTest,
+       BesideAHigherDeckTheChainComesDownOntoThePersonUnlessTheBodyWouldHitIt) {
+    // A person on a lower deck, an upper deck reaching out towards them from the left.
+    constexpr float LOWER_TOP = 4.8f, UPPER_TOP = 6.6f, PERSON_HEIGHT = 0.39f;
+    constexpr float HANG = 1.8f;
+    struct Case {
+        const char* what;
+        float upperEdge;  // of the upper deck, from the person
+        float hover;
+    } cases[] = {
+        // The body hovers clear of the edge: only the lower deck is under it.
+        {"the edge of the deck a little aside", -1.6f, LOWER_TOP + PERSON_HEIGHT + HANG},
+        // The body would come down onto the deck: it stays over it.
+        {"the deck over where the body hovers", -0.4f,
+         UPPER_TOP + AutopilotPlanner::BODY_DEPTH + AutopilotPlanner::CLEARANCE},
+    };
+    float start = 0.f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Vector2 person(start, LOWER_TOP + PERSON_HEIGHT);
+        Block("Lower Deck", start - 5.f, start + 5.f, LOWER_TOP);
+        Block("Upper Deck", start - 5.f, start + c.upperEdge, UPPER_TOP, UPPER_TOP - 0.5f);
+        AutopilotTerrain terrain = Terrain();
+        // Right over them and steady.
+        Vector2 waypoint = planner.Waypoint(View({person.x, 9.f}, HANG), person, terrain);
+        EXPECT_FLOAT_EQ(waypoint.x, person.x);
+        EXPECT_NEAR(waypoint.y, c.hover, 1e-3f);
+        start += 100.f;
+    }
+}
+
 TEST_F(AutopilotPlannerTest, CaughtOnSomethingItBacksOffOverTheCatchAndComesAgain) {
     constexpr float DT = 1.f / 60.f;
     Vector2 waypoint(-20.f, 9.f);
-    AutopilotView caught = View({3.f, 9.f});
-    caught.end = {4.5f, 8.f};  // trailing, pinned against a wall on the right
-    int frames = 0;
-    while (planner.FreeSnag(caught, waypoint, DT) == waypoint && frames < 600) ++frames;
-    EXPECT_NEAR(frames * DT, AutopilotPlanner::SNAG_SECONDS, 0.05f);
-    Vector2 back = planner.FreeSnag(caught, waypoint, DT);
-    EXPECT_FLOAT_EQ(back.x, 4.5f + AutopilotPlanner::BACK_OFF_DISTANCE);
-    EXPECT_FLOAT_EQ(back.y, CEILING - AutopilotPlanner::CEILING_MARGIN);
-    for (float t = 0.f; t < AutopilotPlanner::BACK_OFF_SECONDS; t += DT)
-        planner.FreeSnag(caught, waypoint, DT);
-    EXPECT_EQ(planner.FreeSnag(caught, waypoint, DT), waypoint);
+    struct Case {
+        const char* what;
+        Vector2 velocity;
+    } cases[] = {
+        {"stopped", {0.f, 0.f}},
+        // A chain stretched over the catch holds the body while its speed still reads fast.
+        {"pulling against the catch", {-4.4f, 1.4f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AutopilotPlanner caughtPlanner;
+        AutopilotView caught = View({3.f, 9.f});
+        caught.velocity = c.velocity;
+        caught.end = {4.5f, 8.f};  // trailing, pinned against a wall on the right
+        int frames = 0;
+        while (caughtPlanner.FreeSnag(caught, waypoint, DT) == waypoint && frames < 600) ++frames;
+        EXPECT_NEAR(frames * DT, AutopilotPlanner::SNAG_SECONDS, 0.05f);
+        Vector2 back = caughtPlanner.FreeSnag(caught, waypoint, DT);
+        EXPECT_FLOAT_EQ(back.x, 4.5f + AutopilotPlanner::BACK_OFF_DISTANCE);
+        EXPECT_FLOAT_EQ(back.y, CEILING - AutopilotPlanner::CEILING_MARGIN);
+        for (float t = 0.f; t < AutopilotPlanner::BACK_OFF_SECONDS; t += DT)
+            caughtPlanner.FreeSnag(caught, waypoint, DT);
+        EXPECT_EQ(caughtPlanner.FreeSnag(caught, waypoint, DT), waypoint);
+    }
 
-    // Flying freely, or slowly over the spot, is not being caught.
+    // Flying, even slowly, or hovering over the spot, is not being caught.
     AutopilotPlanner fresh;
     AutopilotView flying = View({3.f, 9.f});
-    flying.velocity = {-3.f, 0.f};
+    flying.velocity = {-0.5f, 0.f};
     AutopilotView hovering = View({-19.f, 9.f});
     for (int i = 0; i < 600; ++i) {
         EXPECT_EQ(fresh.FreeSnag(flying, waypoint, DT), waypoint);
         EXPECT_EQ(fresh.FreeSnag(hovering, waypoint, DT), waypoint);
+        flying.position.x += flying.velocity.x * DT;
     }
 }
 
@@ -231,6 +301,18 @@ TEST_F(AutopilotPlannerTest, TheStickPointsAtTheWaypointAndHoldsTheAltitudeFirst
             EXPECT_GT(stick.y, 0.99f);
         }
     }
+}
+
+TEST_F(AutopilotPlannerTest, WhatTheAltitudeHoldLearntNeverKeepsItOffANewHeight) {
+    constexpr float DT = 1.f / 60.f;
+    // Held a little under its height for long, it has learnt to push up as hard as it may.
+    AutopilotView view = View({0.f, 7.8f});
+    for (int i = 0; i < 60 * 20; ++i) planner.Steer(view, {0.f, 8.2f}, DT);
+    EXPECT_GT(planner.Steer(view, {0.f, 7.8f}, DT).y, 0.f);
+    // Then told to go down farther than the band it learns in: it goes down, and keeps going.
+    Vector2 stick;
+    for (int i = 0; i < 60 * 2; ++i) stick = planner.Steer(view, {0.f, 7.1f}, DT);
+    EXPECT_LT(stick.y, -0.25f);
 }
 
 TEST_F(AutopilotPlannerTest, ClimbingIntoTheStallCeilingTheStickGoesDown) {

@@ -21,43 +21,50 @@ PilotRun RunPilot(const std::string& arguments) {
     return pilot;
 }
 
-// What a cleared run of `stages` stages reports.
-void ExpectCleared(const PilotRun& pilot, int stages) {
+// What a cleared run of `stages` stages from stage `first` on reports.
+void ExpectCleared(const PilotRun& pilot, int first, int stages) {
     const nlohmann::json& summary = pilot.summary;
     EXPECT_EQ(pilot.run.exitCode, 0) << summary.dump();
     ASSERT_TRUE(summary.is_object()) << pilot.run.output;
     EXPECT_EQ(summary["stagesCleared"], stages);
-    EXPECT_EQ(summary["stage"], stages + 1);
+    EXPECT_EQ(summary["stage"], first + stages);
     EXPECT_EQ(summary["levelState"], "FINISHED");
     EXPECT_EQ(summary["deaths"], 0);
-    // Every stage has one platform of two or three people, and a save pays at least a coin.
+    // Every stage before the fifteenth has one platform of two or three people, and a save
+    // pays at least the stage number in coins.
     int saved = summary["saved"];
     EXPECT_GE(saved, 2 * stages);
     EXPECT_LE(saved, 3 * stages);
-    EXPECT_GE(summary["coins"].get<int>(), saved);
+    EXPECT_GE(summary["coins"].get<int>(), saved * first);
     EXPECT_GT(summary["simSeconds"].get<double>(), 0.0);
     EXPECT_GT(summary["wallSeconds"].get<double>(), 0.0);
 }
 
 // Each seed in its own game at the same time: the runs are long under the sanitizers.
-void ExpectEverySeedClears(int stages, const std::vector<int>& seeds) {
+void ExpectEverySeedClears(int first, int stages, const std::vector<int>& seeds) {
     std::vector<std::future<PilotRun>> runs;
     for (int seed : seeds)
         runs.push_back(std::async(std::launch::async, RunPilot,
-                                  "--headless --no-render --autopilot --scene testscene --stages " +
+                                  "--headless --no-render --autopilot --scene testscene --stage " +
+                                      std::to_string(first) + " --stages " +
                                       std::to_string(stages) + " --seed " + std::to_string(seed)));
     for (size_t i = 0; i < seeds.size(); ++i) {
         SCOPED_TRACE("seed " + std::to_string(seeds[i]));
-        ExpectCleared(runs[i].get(), stages);
+        ExpectCleared(runs[i].get(), first, stages);
     }
 }
 
 TEST(AutopilotCommandTest, ThePilotClearsAStage) {
-    ExpectEverySeedClears(1, {2, 3});
+    ExpectEverySeedClears(1, 1, {2, 3});
 }
 
 TEST(AutopilotCommandTest, ThePilotClearsThreeStages) {
-    ExpectEverySeedClears(3, {1, 2, 3, 4, 5});
+    ExpectEverySeedClears(1, 3, {1, 2, 3, 4, 5});
+}
+
+// From the eighth stage on the platforms have decks over decks and the obstacles are the hardest.
+TEST(AutopilotCommandTest, ThePilotClearsThreeLaterStages) {
+    ExpectEverySeedClears(8, 3, {1, 2, 3, 4, 5});
 }
 
 TEST(AutopilotCommandTest, ARunThatDoesNotClearItsStagesSaysSoAndExitsWithOne) {
