@@ -95,7 +95,7 @@ TEST_P(CarryingFlightTest, FullSteeringTiltsLessThan30DegreesAndLettingGoSettles
 }
 
 TEST_P(CarryingFlightTest, SnaggedOnADeckAndFreedItNeverOutrunsItsSpeedLimit) {
-    constexpr float DECK_ABOVE_PERSON = 0.5f;
+    constexpr float DECK_ABOVE_PERSON = 0.6f;
     PlayerLogic& helicopter = SpawnCarrying({-2.f, 0.f});
     ASSERT_TRUE(helicopter.IsCarrying());
     // A deck whose side the person hangs a little below the top of, the helicopter above it.
@@ -111,7 +111,8 @@ TEST_P(CarryingFlightTest, SnaggedOnADeckAndFreedItNeverOutrunsItsSpeedLimit) {
     double lastStep = Time::FixedElapsed();
     ScriptedInput::PressKey(KeyCode::RIGHT_ARROW);
     for (int frame = 0; frame < 600 && !helicopter.IsDead(); ++frame) {
-        if (frame == 150) ScriptedInput::PressKey(KeyCode::UP_ARROW);  // over the deck
+        if (frame == 40)
+            ScriptedInput::PressKey(KeyCode::UP_ARROW);  // the helicopter clears the deck
         if (frame == 400) ScriptedInput::ReleaseAll();
         Step();
         Vector2 now = BodyOf(helicopter).Position();
