@@ -23,6 +23,7 @@
 #include "platform/engine/Time.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/HingeJoint2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
@@ -98,6 +99,7 @@ void PlayerLogic::Start() {
     if (FollowPlayer* camera = SceneManager::FindObjectOfType<FollowPlayer>())
         camera->UpdatePlayer(this);
     BuildLadder();
+    LetOwnPartsThrough();
     for (ControlScheme* scheme : gameObject().GetComponents<ControlScheme>()) {
         if (!scheme->Enabled()) continue;
         controls = scheme;
@@ -301,6 +303,19 @@ void PlayerLogic::BuildLadder() {
     firstLadderJoint = ladder.firstJoint;
 }
 
+void PlayerLogic::LetOwnPartsThrough() {
+    Rigidbody2D* body = rigidBody.Get();
+    if (!body) return;
+    for (Rigidbody2D* part : gameObject().GetComponentsInChildren<Rigidbody2D>())
+        if (part != body) Physics2D::IgnoreCollision(*body, *part);
+}
+
+void PlayerLogic::LetThrough(Human& person, bool through) {
+    Rigidbody2D* body = rigidBody.Get();
+    Rigidbody2D* held = person.GetComponent<Rigidbody2D>();
+    if (body && held) Physics2D::IgnoreCollision(*body, *held, through);
+}
+
 void PlayerLogic::SetUpHealth() {
     health += GlobalPlayerState::Instance().SelectedRotavo().Armor;
     maxHealth = health;
@@ -442,15 +457,18 @@ void PlayerLogic::OnGrab(Human& person) {
     LaunchEvent(
         MissionEvent(MissionEventType::PERSON_GRAB, {{MissionEvent::SUBMERGED, person.submerged}}));
     carrying = true;
+    LetThrough(person, true);
     if (WinchHook* winch = winchHook.Get()) winch->OnGrab(person);
 }
 
-void PlayerLogic::OnLooseGrip(Human& /*person*/) {
+void PlayerLogic::OnLooseGrip(Human& person) {
     carrying = false;
+    LetThrough(person, false);
 }
 
 void PlayerLogic::OnSave(Human& person) {
     carrying = false;
+    LetThrough(person, false);
     std::erase_if(humans, [&person](const Ref<Human>& entry) { return entry.Get() == &person; });
 }
 

@@ -160,6 +160,11 @@ public:
 private:
     platform::Sequence DrownDelay();
     void BuildLadder();
+    // The ladder, the rope and the people held on them pass through the fuselage and the rotor:
+    // swung up against the blades they would grind them and be thrown upwards, dragging the
+    // helicopter with them, and a chain that caught on the fuselage would wind round it.
+    void LetOwnPartsThrough();
+    void LetThrough(Human& person, bool through);
     void SetUpHealth();
     void UpdateArmorIndicator();
     // The fuselage and the ladder fall free as wreckage.

@@ -99,12 +99,7 @@ void WinchHook::Update() {
     RefreshLine();
     Reel(ActionHeld());
     RunMotor();
-    float shown = std::max(extendState, MIN_EXTEND);
-    // The hinge anchors scale with the pieces, so shorter pieces make a shorter rope.
-    for (const Ref<GameObject>& piece : pieces)
-        if (GameObject* p = piece.Get())
-            p->transform().SetLocalScale(
-                {originalScale.x, originalScale.y * shown, originalScale.z});
+    ScalePieces();
     if (Animator* hookAnimator = animator.Get()) {
         const PlayerLogic* helicopter = player.Get();
         const WinchHead* hook = winchHead.Get();

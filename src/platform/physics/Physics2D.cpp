@@ -256,6 +256,11 @@ void Physics2D::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->IgnoreCollision(a, b, ignore);
 }
 
+void Physics2D::IgnoreCollision(const Rigidbody2D& a, const Rigidbody2D& b, bool ignore) {
+    for (Collider2D* one : a.AttachedColliders())
+        for (Collider2D* other : b.AttachedColliders()) IgnoreCollision(*one, *other, ignore);
+}
+
 bool Physics2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) {
     const PhysicsWorld* world = PhysicsWorld::Current();
     return world && world->IsCollisionIgnored(a, b);

@@ -68,6 +68,9 @@ public:
     static Vector2 Gravity();
     static void SetGravity(Vector2 gravity);
     static void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
+    // Every collider attached to one body against every collider attached to the other, as
+    // they are attached now.
+    static void IgnoreCollision(const Rigidbody2D& a, const Rigidbody2D& b, bool ignore = true);
     static bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b);
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     static bool GetIgnoreLayerCollision(int a, int b);
