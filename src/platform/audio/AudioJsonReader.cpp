@@ -115,23 +115,21 @@ SynthCurve AudioJsonReader::Curve(const Json& object, const std::string& path, c
     for (size_t i = 0; i < it->size(); ++i) {
         const Json& point = (*it)[i];
         const std::string pointAt = at + "/" + std::to_string(i);
-        std::optional<float> time =
-            point.is_array() && point.size() == 2 ? JsonFloat(point[0]) : std::nullopt;
-        std::optional<float> value =
-            point.is_array() && point.size() == 2 ? JsonFloat(point[1]) : std::nullopt;
-        if (!time || !value) {
+        std::optional<std::pair<float, float>> pair = JsonFloatPair(point);
+        if (!pair) {
             Error(pointAt, "expected a [seconds, value] pair of numbers");
             return fallback;
         }
-        if (!curve.points.empty() && *time < curve.points.back().first) {
+        auto [time, value] = *pair;
+        if (!curve.points.empty() && time < curve.points.back().first) {
             Error(pointAt, "points must be in time order");
             return fallback;
         }
-        if (*time < 0.f || *value < min || *value > max) {
+        if (time < 0.f || value < min || value > max) {
             Error(pointAt, "expected a time of 0 or more and a value from " + Range(min, max));
             return fallback;
         }
-        curve.points.emplace_back(*time, *value);
+        curve.points.emplace_back(time, value);
     }
     return curve;
 }

@@ -159,6 +159,14 @@ std::optional<float> JsonFloat(const json& value) {
     return static_cast<float>(number);
 }
 
+std::optional<std::pair<float, float>> JsonFloatPair(const json& value) {
+    if (!value.is_array() || value.size() != 2) return std::nullopt;
+    std::optional<float> first = JsonFloat(value[0]);
+    std::optional<float> second = JsonFloat(value[1]);
+    if (!first || !second) return std::nullopt;
+    return std::pair{*first, *second};
+}
+
 std::string JsonPointerKey(std::string_view key) {
     std::string escaped;
     for (char c : key) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,8 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& erro
 
 // The value as a float when it is a number a float holds (a double may be far larger).
 std::optional<float> JsonFloat(const nlohmann::json& value);
+// A [first, second] pair of such numbers, as curves and keyframes are written.
+std::optional<std::pair<float, float>> JsonFloatPair(const nlohmann::json& value);
 
 // A key as one step of a JSON pointer ("~" and "/" escaped), for messages naming where a value is.
 std::string JsonPointerKey(std::string_view key);

@@ -257,17 +257,15 @@ void AnimatorControllerParser::ReadCurve(const Json& node, const std::string& at
     }
     for (size_t i = 0; i < node["keys"].size(); ++i) {
         const Json& key = node["keys"][i];
-        std::optional<float> time =
-            key.is_array() && key.size() == 2 ? JsonFloat(key[0]) : std::nullopt;
-        std::optional<float> value =
-            key.is_array() && key.size() == 2 ? JsonFloat(key[1]) : std::nullopt;
-        if (!time || !value) {
+        std::optional<std::pair<float, float>> pair = JsonFloatPair(key);
+        if (!pair) {
             Error(At(keysAt, i), "expected [time, value]");
             continue;
         }
-        if (!curve.keys.empty() && *time < curve.keys.back().time)
+        auto [time, value] = *pair;
+        if (!curve.keys.empty() && time < curve.keys.back().time)
             Error(At(keysAt, i), "keys go in the order of their times");
-        curve.keys.push_back({*time, *value});
+        curve.keys.push_back({time, value});
     }
     clip.curves.push_back(std::move(curve));
 }
