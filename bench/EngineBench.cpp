@@ -67,11 +67,13 @@ std::string TwentyObjectTemplate() {
     std::string children;
     for (int i = 0; i < 19; ++i) {
         if (i) children += ",";
-        children += R"({"name": "Part)" + std::to_string(i) + R"(", "transform": {"position": [1, 2]},
+        children +=
+            R"({"name": "Part)" + std::to_string(i) + R"(", "transform": {"position": [1, 2]},
             "components": [{"type": "Ticker", "speed": 2, "target": "Part0"}, {"type": "Ticker"}]})";
     }
     return R"({"name": "Module", "components": [{"type": "Ticker"}, {"type": "Ticker", "target": ""}],
-               "children": [)" + children + "]}";
+               "children": [)" +
+           children + "]}";
 }
 
 void BM_InstantiateTemplate(benchmark::State& state) {

@@ -40,7 +40,8 @@ TEST(CommandLineTest, MistakesExitWithCodeTwoAndSayWhatWasWrong) {
     for (const Case& c : cases) {
         GameRun run = RunGame(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.arguments;
-        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << ": " << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos)
+            << c.arguments << ": " << run.output;
     }
 }
 
@@ -49,14 +50,19 @@ TEST(CommandLineTest, ValidateContentPassesOnTheGameAndNamesEveryProblemInBroken
     EXPECT_EQ(good.exitCode, 0) << good.output;
 
     GameRunOptions broken;
-    broken.environment = std::string("ROTAVO_CONTENT_DIR='") + ROTAVO_TEST_FIXTURES + "/broken-content'";
+    broken.environment =
+        std::string("ROTAVO_CONTENT_DIR='") + ROTAVO_TEST_FIXTURES + "/broken-content'";
     GameRun bad = RunGame("--validate-content", broken);
     EXPECT_EQ(bad.exitCode, 1) << bad.output;
-    EXPECT_NE(bad.output.find("content/scenes/broken.json: /objects/1/components/0/degreesPerSecnd: unknown field"),
-              std::string::npos)
+    EXPECT_NE(
+        bad.output.find(
+            "content/scenes/broken.json: /objects/1/components/0/degreesPerSecnd: unknown field"),
+        std::string::npos)
         << bad.output;
-    EXPECT_NE(bad.output.find("content/templates/Props/Bad.json: /components/0/degreesPerSecond: expected a number"),
-              std::string::npos)
+    EXPECT_NE(
+        bad.output.find(
+            "content/templates/Props/Bad.json: /components/0/degreesPerSecond: expected a number"),
+        std::string::npos)
         << bad.output;
 }
 

@@ -9,14 +9,15 @@
 
 namespace rotavo::test {
 
-// A headless engine with the game's modules (drawing aside) and an empty active scene, stepped by hand with a
-// fixed frame time.
+// A headless engine with the game's modules (drawing aside) and an empty active scene, stepped by
+// hand with a fixed frame time.
 class EngineTest : public ::testing::Test {
 protected:
     enum class Modules { GAME, NONE };
 
     explicit EngineTest(Modules modules = Modules::GAME) : engine(Headless()) {
-        if (modules == Modules::GAME) EngineSetup{.headless = true, .render = false, .fullscreen = {}}.AddModules(engine);
+        if (modules == Modules::GAME)
+            EngineSetup{.headless = true, .render = false, .fullscreen = {}}.AddModules(engine);
     }
 
     static platform::EngineOptions Headless() {

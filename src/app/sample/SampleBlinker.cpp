@@ -11,7 +11,9 @@ void SampleBlinker::Reflect(Fields& fields) {
     fields.Property("blinksDone", [this] { return blinksDone; });
 }
 
-void SampleBlinker::Start() { StartSequence(Blink()); }
+void SampleBlinker::Start() {
+    StartSequence(Blink());
+}
 
 Sequence SampleBlinker::Blink() {
     while (blinksDone < blinks) {

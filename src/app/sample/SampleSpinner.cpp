@@ -6,10 +6,13 @@ namespace rotavo {
 
 using namespace platform;
 
-void SampleSpinner::Reflect(Fields& fields) { fields.Field("degreesPerSecond", degreesPerSecond); }
+void SampleSpinner::Reflect(Fields& fields) {
+    fields.Field("degreesPerSecond", degreesPerSecond);
+}
 
 void SampleSpinner::Update() {
-    transform().SetLocalRotation(transform().LocalRotation() + degreesPerSecond * Time::DeltaTime());
+    transform().SetLocalRotation(transform().LocalRotation() +
+                                 degreesPerSecond * Time::DeltaTime());
 }
 
 }  // namespace rotavo

@@ -274,7 +274,8 @@ Repeat AudioJsonReader::ReadRepeat(const Json& object, const std::string& path) 
     auto it = object.find("repeat");
     if (it == object.end()) return repeat;
     const std::string at = Child(path, "repeat");
-    if (!Object(*it, at, {"count", "interval", "pitchStep", "jitter", "decay", "scatter"})) return repeat;
+    if (!Object(*it, at, {"count", "interval", "pitchStep", "jitter", "decay", "scatter"}))
+        return repeat;
     repeat.count = Integer(*it, at, "count", 1, 1, 256);
     repeat.interval = Number(*it, at, "interval", 0.1f, 0.f, 60.f);
     repeat.pitchStep = Number(*it, at, "pitchStep", 0.f, -48.f, 48.f);

@@ -17,7 +17,7 @@ public:
     using Factory = std::unique_ptr<Component> (*)();
 
     template <class T>
-        requires std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>
+    requires std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>
     static void Register(std::string name) {
         Add(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); });
     }

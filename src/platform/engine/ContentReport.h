@@ -11,7 +11,9 @@ struct ContentError {
     std::string jsonPath;
     std::string reason;
 
-    std::string Message() const { return file + ": " + (jsonPath.empty() ? "/" : jsonPath) + ": " + reason; }
+    std::string Message() const {
+        return file + ": " + (jsonPath.empty() ? "/" : jsonPath) + ": " + reason;
+    }
 };
 
 class ContentReport {

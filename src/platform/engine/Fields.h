@@ -35,7 +35,7 @@ enum class FieldKind {
     Reference,  // an object or component in the same tree, by path
     Asset,      // a template, sprite, sound... by asset name
     List,
-    Record,     // a nested value with its own Reflect
+    Record,  // a nested value with its own Reflect
 };
 
 // Run-time description of a field's C++ type: what the loader needs to read and write it
@@ -186,11 +186,11 @@ struct EnumNames {
     static constexpr int first = 0;
 };
 
-#define ROTAVO_ENUM_NAMES_FROM(Enum, First, ...)                                        \
-    template <>                                                                         \
-    struct rotavo::platform::EnumNames<Enum> {                                          \
+#define ROTAVO_ENUM_NAMES_FROM(Enum, First, ...)                                            \
+    template <>                                                                             \
+    struct rotavo::platform::EnumNames<Enum> {                                              \
         static constexpr std::array names = std::to_array<std::string_view>({__VA_ARGS__}); \
-        static constexpr int first = First;                                             \
+        static constexpr int first = First;                                                 \
     }
 #define ROTAVO_ENUM_NAMES(Enum, ...) ROTAVO_ENUM_NAMES_FROM(Enum, 0, __VA_ARGS__)
 
@@ -200,7 +200,7 @@ std::string_view EnumName(E value) {
     const auto& names = EnumNames<E>::names;
     int index = static_cast<int>(value) - EnumNames<E>::first;
     return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<size_t>(index)]
-                                                                 : std::string_view{};
+                                                                : std::string_view{};
 }
 
 // A template by asset path ("Oil Rig/Blockers/0/Crane"); loaded on first use.
@@ -264,7 +264,7 @@ struct FieldTraits<Color> {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldTraits<E> {
     static FieldType Describe() {
         FieldType type = detail::Make(FieldKind::Enum, "enumeration");
@@ -333,8 +333,9 @@ struct FieldTraits<std::vector<T>> {
 
 // Any plain struct with a Reflect(Fields&) member is a nested record.
 template <class T>
-    requires requires(T& t, Fields& f) { t.Reflect(f); } && (!std::is_base_of_v<Component, T>)
-struct FieldTraits<T> {
+requires requires(T& t, Fields& f) {
+    t.Reflect(f);
+} &&(!std::is_base_of_v<Component, T>)struct FieldTraits<T> {
     static FieldType Describe() {
         FieldType type = detail::Make(FieldKind::Record, "record");
         type.reflect = [](void* r, Fields& f) { static_cast<T*>(r)->Reflect(f); };

@@ -64,6 +64,8 @@ void Layers::SetName(int layer, std::string name) {
     if (layer >= 0 && layer < COUNT) names()[static_cast<size_t>(layer)] = std::move(name);
 }
 
-void Layers::ResetToDefaults() { names() = DefaultNames(); }
+void Layers::ResetToDefaults() {
+    names() = DefaultNames();
+}
 
 }  // namespace rotavo::platform

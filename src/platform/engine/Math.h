@@ -41,7 +41,9 @@ struct Vector2 {
     }
 };
 
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 struct Vector3 {
     float x = 0.f;
@@ -67,7 +69,9 @@ struct Vector3 {
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 struct Color {
     float r = 1.f;
@@ -86,14 +90,24 @@ struct Color {
 };
 
 namespace Mathf {
-constexpr float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
-constexpr float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+constexpr float Clamp(float v, float lo, float hi) {
+    return std::clamp(v, lo, hi);
+}
+constexpr float Clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
+constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+constexpr float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 constexpr float InverseLerp(float a, float b, float v) {
     return a == b ? 0.f : Clamp01((v - a) / (b - a));
 }
-inline float Sign(float v) { return v >= 0.f ? 1.f : -1.f; }
+inline float Sign(float v) {
+    return v >= 0.f ? 1.f : -1.f;
+}
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-7f);
 }

@@ -24,11 +24,10 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: lets fields be reset with `= nullptr`
+    Ref(std::nullptr_t) {}             // NOLINT: lets fields be reset with `= nullptr`
     Ref(T* target) { Reset(target); }  // NOLINT: a Ref is made from a raw pointer at will
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) {  // NOLINT
         Reset(other.Get());
     }
 

@@ -11,11 +11,15 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 }  // namespace
 
-Random::Random(std::uint64_t seed) { Seed(seed); }
+Random::Random(std::uint64_t seed) {
+    Seed(seed);
+}
 
 void Random::Seed(std::uint64_t seed) {
     std::uint64_t a = SplitMix(seed), b = SplitMix(seed);
@@ -42,7 +46,9 @@ float Random::Value() {
     return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1u);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::RangeInclusive(int min, int max) {
     if (max <= min) return min;
@@ -52,7 +58,9 @@ int Random::RangeInclusive(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(scaled));
 }
 
-int Random::RangeExclusive(int min, int max) { return max <= min ? min : RangeInclusive(min, max - 1); }
+int Random::RangeExclusive(int min, int max) {
+    return max <= min ? min : RangeInclusive(min, max - 1);
+}
 
 Random& Random::Shared() {
     static Random shared;

@@ -27,7 +27,9 @@ void Scene::AddRoot(GameObject& object) {
     if (std::find(roots_.begin(), roots_.end(), &object) == roots_.end()) roots_.push_back(&object);
 }
 
-void Scene::RemoveRoot(GameObject& object) { std::erase(roots_, &object); }
+void Scene::RemoveRoot(GameObject& object) {
+    std::erase(roots_, &object);
+}
 
 GameObject* Scene::Find(std::string_view path) const {
     size_t slash = path.find('/');
@@ -81,7 +83,8 @@ void Scene::Dispatch(Callback&& callback) {
     size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabledDelivered_ && !c->destroyed_ && !c->gameObject_->destroyPending_)
+        if (c->started_ && c->enabledDelivered_ && !c->destroyed_ &&
+            !c->gameObject_->destroyPending_)
             callback(*c);
     }
 }
@@ -130,7 +133,8 @@ bool Scene::ProcessDestructions(bool everything) {
         auto split = std::stable_partition(
             pendingDestructions_.begin(), pendingDestructions_.end(),
             [&](const PendingDestruction& p) { return !everything && p.due > now; });
-        due.assign(std::make_move_iterator(split), std::make_move_iterator(pendingDestructions_.end()));
+        due.assign(std::make_move_iterator(split),
+                   std::make_move_iterator(pendingDestructions_.end()));
         pendingDestructions_.erase(split, pendingDestructions_.end());
         if (due.empty()) break;
         for (auto& p : due) {
@@ -219,7 +223,9 @@ void Scene::TakeOver(GameObject& root) {
     if (!root.transform().Parent()) AddRoot(root);
 }
 
-void Destroy(GameObject& object, float delay) { object.scene().Destroy(object, delay); }
+void Destroy(GameObject& object, float delay) {
+    object.scene().Destroy(object, delay);
+}
 
 void Destroy(Component& component, float delay) {
     component.gameObject().scene().Destroy(component, delay);

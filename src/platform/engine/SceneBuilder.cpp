@@ -24,15 +24,23 @@ constexpr int MAX_TEMPLATE_NESTING = 16;
 
 const char* TypeOf(const json& value) {
     switch (value.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "a boolean";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "a boolean";
         case json::value_t::number_integer:
-        case json::value_t::number_unsigned: return "an integer";
-        case json::value_t::number_float: return "a number";
-        case json::value_t::string: return "a string";
-        case json::value_t::array: return "an array";
-        case json::value_t::object: return "an object";
-        default: return "an unsupported value";
+        case json::value_t::number_unsigned:
+            return "an integer";
+        case json::value_t::number_float:
+            return "a number";
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::array:
+            return "an array";
+        case json::value_t::object:
+            return "an object";
+        default:
+            return "an unsupported value";
     }
 }
 
@@ -74,10 +82,14 @@ bool ReadHexColor(const std::string& text, Color& color) {
         for (size_t k = 1; k <= 2; ++k) {
             char ch = text[i + k];
             value *= 16;
-            if (ch >= '0' && ch <= '9') value += static_cast<unsigned>(ch - '0');
-            else if (ch >= 'a' && ch <= 'f') value += static_cast<unsigned>(ch - 'a' + 10);
-            else if (ch >= 'A' && ch <= 'F') value += static_cast<unsigned>(ch - 'A' + 10);
-            else return false;
+            if (ch >= '0' && ch <= '9')
+                value += static_cast<unsigned>(ch - '0');
+            else if (ch >= 'a' && ch <= 'f')
+                value += static_cast<unsigned>(ch - 'a' + 10);
+            else if (ch >= 'A' && ch <= 'F')
+                value += static_cast<unsigned>(ch - 'A' + 10);
+            else
+                return false;
         }
         channels[i / 2] = static_cast<float>(value) / 255.f;
     }
@@ -144,7 +156,8 @@ void SceneBuilder::BuildScene(const json& document, const std::string& file) {
         return;
     }
     for (const auto& item : document.items())
-        if (item.key() != "objects") Error(at.Child(item.key()), "unknown key \"" + item.key() + "\"");
+        if (item.key() != "objects")
+            Error(at.Child(item.key()), "unknown key \"" + item.key() + "\"");
     auto objects = document.find("objects");
     Location objectsAt = at.Child("objects");
     if (objects == document.end() || !objects->is_array()) {
@@ -176,8 +189,10 @@ GameObject* SceneBuilder::BuildObject(const json& node, Transform* parent, const
 
     std::string name = "GameObject";
     if (auto it = node.find("name"); it != node.end()) {
-        if (it->is_string()) name = it->get<std::string>();
-        else Error(at.Child("name"), "expected a string");
+        if (it->is_string())
+            name = it->get<std::string>();
+        else
+            Error(at.Child("name"), "expected a string");
     } else if (startsScope && !at.parent) {
         name = "";  // a template root without a name takes the template's name (set by caller)
     }
@@ -222,7 +237,8 @@ GameObject* SceneBuilder::BuildInstance(const json& node, Transform* parent, con
     }
     const Template* source = Templates::Load(assetPath, &report_);
     if (!source) return nullptr;
-    GameObject* instance = BuildObject(source->Root(), parent, Location::Root(source->File()), true, depth + 1);
+    GameObject* instance =
+        BuildObject(source->Root(), parent, Location::Root(source->File()), true, depth + 1);
     if (!instance) return nullptr;
     if (instance->Name().empty()) instance->SetName(source->Name());
     ApplyObjectSettings(*instance, node, at, true);
@@ -242,8 +258,10 @@ void SceneBuilder::ApplyObjectSettings(GameObject& object, const json& node, con
         if (key == "name") {
             if (instance && value.is_string()) object.SetName(value.get<std::string>());
         } else if (key == "tag") {
-            if (value.is_string()) object.SetTag(value.get<std::string>());
-            else Error(keyAt, "expected a string");
+            if (value.is_string())
+                object.SetTag(value.get<std::string>());
+            else
+                Error(keyAt, "expected a string");
         } else if (key == "layer") {
             int layer = -1;
             if (value.is_string())
@@ -253,10 +271,13 @@ void SceneBuilder::ApplyObjectSettings(GameObject& object, const json& node, con
                 layer = value.get<int>();
             if (layer < 0)
                 Error(keyAt, "unknown layer " + value.dump());
-            else object.SetLayer(layer);
+            else
+                object.SetLayer(layer);
         } else if (key == "active") {
-            if (value.is_boolean()) object.SetActive(value.get<bool>());
-            else Error(keyAt, std::string("expected a boolean, found ") + TypeOf(value));
+            if (value.is_boolean())
+                object.SetActive(value.get<bool>());
+            else
+                Error(keyAt, std::string("expected a boolean, found ") + TypeOf(value));
         } else if (key == "transform") {
             ApplyTransform(object, value, keyAt);
         } else if (key == "template") {
@@ -326,16 +347,20 @@ void SceneBuilder::BuildComponents(GameObject& object, const json& list, const L
             target = &object.AddComponent(std::move(component));
         }
         if (auto enabled = node.find("enabled"); enabled != node.end()) {
-            if (enabled->is_boolean()) target->SetEnabled(enabled->get<bool>());
-            else Error(itemAt.Child("enabled"), "expected a boolean");
+            if (enabled->is_boolean())
+                target->SetEnabled(enabled->get<bool>());
+            else
+                Error(itemAt.Child("enabled"), "expected a boolean");
         }
-        ApplyRecord(target, [](void* c, Fields& f) { static_cast<Component*>(c)->Reflect(f); }, node,
-                    itemAt, COMPONENT_KEYS);
+        ApplyRecord(
+            target, [](void* c, Fields& f) { static_cast<Component*>(c)->Reflect(f); }, node,
+            itemAt, COMPONENT_KEYS);
     }
 }
 
 void SceneBuilder::ApplyRecord(void* record, void (*reflect)(void*, Fields&), const json& value,
-                               const Location& at, const std::vector<std::string_view>& allowedExtra) {
+                               const Location& at,
+                               const std::vector<std::string_view>& allowedExtra) {
     if (!value.is_object()) {
         Error(at, std::string("expected an object, found ") + TypeOf(value));
         return;
@@ -409,8 +434,10 @@ void SceneBuilder::ApplyValue(FieldAccess field, const json& value, const Locati
     float v[4] = {0.f, 0.f, 0.f, 1.f};
     switch (type.kind) {
         case FieldKind::Bool:
-            if (value.is_boolean()) *static_cast<bool*>(field.address) = value.get<bool>();
-            else wrong("a boolean");
+            if (value.is_boolean())
+                *static_cast<bool*>(field.address) = value.get<bool>();
+            else
+                wrong("a boolean");
             break;
         case FieldKind::Int:
             if (auto number = Number(value, type.kind, field.range, at))
@@ -425,8 +452,10 @@ void SceneBuilder::ApplyValue(FieldAccess field, const json& value, const Locati
                 *static_cast<double*>(field.address) = *number;
             break;
         case FieldKind::String:
-            if (value.is_string()) *static_cast<std::string*>(field.address) = value.get<std::string>();
-            else wrong("a string");
+            if (value.is_string())
+                *static_cast<std::string*>(field.address) = value.get<std::string>();
+            else
+                wrong("a string");
             break;
         case FieldKind::Vector2:
             if (ReadFloats(value, 2, 2, field.range, at, "[x, y]", v))
@@ -471,10 +500,13 @@ void SceneBuilder::ApplyValue(FieldAccess field, const json& value, const Locati
             }
             break;
         case FieldKind::Reference:
-            if (value.is_null()) type.assignReference(field.address, nullptr);
+            if (value.is_null())
+                type.assignReference(field.address, nullptr);
             else if (value.is_string())
-                references_.push_back({field, value.get<std::string>(), at.scopeRoot, *at.file, at.JsonPath()});
-            else wrong("an object path or null");
+                references_.push_back(
+                    {field, value.get<std::string>(), at.scopeRoot, *at.file, at.JsonPath()});
+            else
+                wrong("an object path or null");
             break;
         case FieldKind::Asset:
             if (value.is_null()) {
@@ -498,7 +530,9 @@ void SceneBuilder::ApplyValue(FieldAccess field, const json& value, const Locati
                 ApplyValue(FieldAccess{type.at(field.address, i), type.element, field.range},
                            value[i], at.Child(i));
             break;
-        case FieldKind::Record: ApplyRecord(field.address, type.reflect, value, at, {}); break;
+        case FieldKind::Record:
+            ApplyRecord(field.address, type.reflect, value, at, {});
+            break;
     }
 }
 
@@ -527,7 +561,8 @@ void SceneBuilder::Finish(bool awaken) {
     for (GameObject* root : roots) {
         root->VisitHierarchy(Inactive::Include, [](GameObject& go) {
             Transform* parent = go.transform().Parent();
-            go.activeInHierarchy_ = go.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+            go.activeInHierarchy_ =
+                go.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
             return true;
         });
     }
@@ -535,7 +570,8 @@ void SceneBuilder::Finish(bool awaken) {
         root->VisitHierarchy(Inactive::Include, [](GameObject& go) {
             go.live_ = true;
             if (!go.activeInHierarchy_) return true;
-            for (size_t i = 0; i < go.components_.size(); ++i) go.ActivateComponent(*go.components_[i]);
+            for (size_t i = 0; i < go.components_.size(); ++i)
+                go.ActivateComponent(*go.components_[i]);
             return true;
         });
     }

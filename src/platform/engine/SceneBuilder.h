@@ -48,7 +48,9 @@ private:
         size_t index = 0;
 
         static Location Root(const std::string& file) { return {&file, nullptr, nullptr, {}, 0}; }
-        Location Child(std::string_view childKey) const { return {file, scopeRoot, this, childKey, 0}; }
+        Location Child(std::string_view childKey) const {
+            return {file, scopeRoot, this, childKey, 0};
+        }
         Location Child(size_t childIndex) const { return {file, scopeRoot, this, {}, childIndex}; }
         Location Scoped(GameObject* root) const {
             Location scoped = *this;
@@ -64,7 +66,8 @@ private:
     GameObject* BuildInstance(const nlohmann::json& node, Transform* parent, const Location& at,
                               int depth);
     // Children of an object, or added to an instance of a template.
-    void BuildChildren(GameObject& parent, const nlohmann::json& list, const Location& at, int depth);
+    void BuildChildren(GameObject& parent, const nlohmann::json& list, const Location& at,
+                       int depth);
     void ApplyObjectSettings(GameObject& object, const nlohmann::json& node, const Location& at,
                              bool instance);
     void ApplyTransform(GameObject& object, const nlohmann::json& node, const Location& at);

@@ -87,7 +87,8 @@ std::optional<nlohmann::json> ReadScene(std::string_view name, ContentReport& re
 bool SceneManager::LoadNow(std::string_view name, ContentReport* report) {
     // Freeing the scene under a running callback would pull the floor from under the frame.
     if (Engine* engine = Engine::Current(); engine && engine->InFrame()) {
-        Logger::Warning("A scene load during a frame takes effect at the next frame: " + std::string(name));
+        Logger::Warning("A scene load during a frame takes effect at the next frame: " +
+                        std::string(name));
         Request(name);
         return SceneExists(name);
     }
@@ -128,7 +129,9 @@ std::shared_ptr<const SceneLoad> SceneManager::LoadSceneAsync(std::string_view n
     return Request(name);
 }
 
-std::shared_ptr<const SceneLoad> SceneManager::ReloadScene() { return Request(ActiveScene().Name()); }
+std::shared_ptr<const SceneLoad> SceneManager::ReloadScene() {
+    return Request(ActiveScene().Name());
+}
 
 void SceneManager::ProcessPendingLoad() {
     Scenes& s = scenes();
@@ -167,7 +170,9 @@ GameObject* SceneManager::Find(std::string_view path) {
     return PersistentScene().Find(path);
 }
 
-size_t SceneManager::ObjectCount() { return ActiveScene().ObjectCount() + PersistentScene().ObjectCount(); }
+size_t SceneManager::ObjectCount() {
+    return ActiveScene().ObjectCount() + PersistentScene().ObjectCount();
+}
 
 void SceneManager::Shutdown() {
     Scenes& s = scenes();

@@ -16,9 +16,13 @@ Sequence::~Sequence() {
     if (handle_) handle_.destroy();
 }
 
-void Sequence::await_suspend(Handle parent) { parent.promise().runner->Push(Release()); }
+void Sequence::await_suspend(Handle parent) {
+    parent.promise().runner->Push(Release());
+}
 
-SequenceRunner::SequenceRunner(SequenceId id, Sequence::Handle root) : id_(id) { Push(root); }
+SequenceRunner::SequenceRunner(SequenceId id, Sequence::Handle root) : id_(id) {
+    Push(root);
+}
 
 SequenceRunner::~SequenceRunner() {
     for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) it->destroy();
@@ -48,7 +52,8 @@ void SequenceRunner::Tick() {
             if (Time::UnscaledElapsed() < waitUntil_) return;
             break;
         case WaitKind::NextFrame:
-        case WaitKind::None: break;
+        case WaitKind::None:
+            break;
     }
     Resume();
 }

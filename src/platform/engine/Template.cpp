@@ -18,7 +18,9 @@ namespace rotavo::platform {
 
 namespace {
 
-std::filesystem::path TemplateFolder() { return ContentFolder::Resolve("templates"); }
+std::filesystem::path TemplateFolder() {
+    return ContentFolder::Resolve("templates");
+}
 
 std::string DisplayFile(std::string_view assetPath) {
     return "content/templates/" + std::string(assetPath) + ".json";
@@ -76,7 +78,8 @@ const Template* Templates::Load(std::string_view assetPath, ContentReport* repor
     ContentReport& problems = report ? *report : local;
     if (assetPath.find("..") != std::string_view::npos) {
         problems.Add(file, "", "template paths may not leave the template folder");
-    } else if (auto text = FileSystem::ReadAll(TemplateFolder() / (std::string(assetPath) + ".json"), &error)) {
+    } else if (auto text = FileSystem::ReadAll(
+                   TemplateFolder() / (std::string(assetPath) + ".json"), &error)) {
         if (auto root = ParseJson(*text, file, problems))
             result = std::make_unique<Template>(std::string(assetPath), file,
                                                 std::make_unique<nlohmann::json>(std::move(*root)));
@@ -85,7 +88,8 @@ const Template* Templates::Load(std::string_view assetPath, ContentReport* repor
     }
     local.Log();
     const Template* found = result.get();
-    loaded.emplace(std::string(assetPath), std::move(result));  // a miss is remembered, and told once
+    loaded.emplace(std::string(assetPath),
+                   std::move(result));  // a miss is remembered, and told once
     return found;
 }
 
@@ -139,7 +143,9 @@ ContentReport Templates::Validate(const Template& source) {
     return report;
 }
 
-void Templates::ClearCache() { cache().clear(); }
+void Templates::ClearCache() {
+    cache().clear();
+}
 
 }  // namespace rotavo::platform
 

@@ -29,20 +29,46 @@ Clocks& clocks() {
 float Time::DeltaTime() {
     return clocks().inFixedStep ? FIXED_DELTA_TIME : clocks().deltaTime;
 }
-float Time::UnscaledDeltaTime() { return clocks().unscaledDeltaTime; }
-double Time::Elapsed() { return clocks().inFixedStep ? clocks().fixedElapsed : clocks().elapsed; }
-double Time::UnscaledElapsed() { return clocks().unscaledElapsed; }
-double Time::FixedElapsed() { return clocks().fixedElapsed; }
-int Time::FrameCount() { return clocks().frameCount; }
-float Time::TimeScale() { return clocks().timeScale; }
-void Time::SetTimeScale(float scale) { clocks().timeScale = std::max(0.f, scale); }
-int Time::TargetFrameRate() { return clocks().targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { clocks().targetFrameRate = framesPerSecond; }
-float Time::MaximumDeltaTime() { return clocks().maximumDeltaTime; }
-void Time::SetMaximumDeltaTime(float seconds) { clocks().maximumDeltaTime = seconds; }
-bool Time::InFixedStep() { return clocks().inFixedStep; }
+float Time::UnscaledDeltaTime() {
+    return clocks().unscaledDeltaTime;
+}
+double Time::Elapsed() {
+    return clocks().inFixedStep ? clocks().fixedElapsed : clocks().elapsed;
+}
+double Time::UnscaledElapsed() {
+    return clocks().unscaledElapsed;
+}
+double Time::FixedElapsed() {
+    return clocks().fixedElapsed;
+}
+int Time::FrameCount() {
+    return clocks().frameCount;
+}
+float Time::TimeScale() {
+    return clocks().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    clocks().timeScale = std::max(0.f, scale);
+}
+int Time::TargetFrameRate() {
+    return clocks().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    clocks().targetFrameRate = framesPerSecond;
+}
+float Time::MaximumDeltaTime() {
+    return clocks().maximumDeltaTime;
+}
+void Time::SetMaximumDeltaTime(float seconds) {
+    clocks().maximumDeltaTime = seconds;
+}
+bool Time::InFixedStep() {
+    return clocks().inFixedStep;
+}
 
-void Time::Reset() { clocks() = Clocks{}; }
+void Time::Reset() {
+    clocks() = Clocks{};
+}
 
 void Time::BeginFrame(float unscaledSeconds) {
     Clocks& c = clocks();
@@ -59,6 +85,8 @@ void Time::BeginFixedStep() {
     c.fixedElapsed += FIXED_DELTA_TIME;
 }
 
-void Time::EndFixedStep() { clocks().inFixedStep = false; }
+void Time::EndFixedStep() {
+    clocks().inFixedStep = false;
+}
 
 }  // namespace rotavo::platform

@@ -7,8 +7,8 @@
 namespace rotavo::platform {
 
 Affine2D Affine2D::operator*(const Affine2D& o) const {
-    return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d,
-            b * o.c + d * o.d,        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine2D Affine2D::Inverse() const {
@@ -27,7 +27,9 @@ Affine2D Affine2D::TRS(Vector2 translation, float degrees, Vector2 scale) {
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, translation.x, translation.y};
 }
 
-std::weak_ptr<const void> Transform::LifeToken() const { return owner_.LifeToken(); }
+std::weak_ptr<const void> Transform::LifeToken() const {
+    return owner_.LifeToken();
+}
 
 void Transform::Invalidate() {
     if (dirty_) return;  // a dirty node's whole subtree is dirty already
@@ -131,7 +133,9 @@ Vector2 Transform::TransformDirection(Vector2 local) const {
     return {cs * local.x - sn * local.y, sn * local.x + cs * local.y};
 }
 
-Vector2 Transform::TransformVector(Vector2 local) const { return LocalToWorld().ApplyVector(local); }
+Vector2 Transform::TransformVector(Vector2 local) const {
+    return LocalToWorld().ApplyVector(local);
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;

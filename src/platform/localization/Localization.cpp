@@ -81,7 +81,8 @@ std::optional<Texts> Load(std::string_view culture, ContentReport& report) {
     if (!texts->is_object()) return damaged("/texts", "expected an object of texts");
     Texts table;
     for (const auto& [key, value] : texts->items()) {
-        if (!value.is_string()) return damaged("/texts/" + JsonPointerKey(key), "expected a string");
+        if (!value.is_string())
+            return damaged("/texts/" + JsonPointerKey(key), "expected a string");
         table.emplace(key, value.get<std::string>());
     }
     return table;

@@ -307,19 +307,23 @@ TEST_F(ContentLoadingTest, AnInstanceChangesItsTemplatesComponentsAndAddsNewOnes
     ASSERT_EQ(everything("Tuned").size(), 1u) << "an entry of a kind it has changes that one";
     EXPECT_EQ(everything("Tuned")[0]->count, 7);
     EXPECT_FALSE(everything("Tuned")[0]->Enabled());
-    EXPECT_EQ(everything("Tuned")[0]->anchor.Get(), SceneManager::Find("Tuned")->transform().Find("Lid"))
+    EXPECT_EQ(everything("Tuned")[0]->anchor.Get(),
+              SceneManager::Find("Tuned")->transform().Find("Lid"))
         << "what the template set stays";
     EXPECT_EQ(everything("Plain")[0]->count, 0) << "the template itself is untouched";
     ASSERT_EQ(everything("Dressed").size(), 1u);
     EXPECT_EQ(everything("Dressed")[0]->text, "new");
-    EXPECT_NE(SceneManager::Find("Dressed")->transform().Find("Handle"), nullptr) << "children are added";
+    EXPECT_NE(SceneManager::Find("Dressed")->transform().Find("Handle"), nullptr)
+        << "children are added";
 
     ContentReport report = ValidateScene(
         R"([{"template": "Props/Box", "components": [{"type": "Everything", "cuont": 1}, {"type": "Nothing"}]}])");
     ASSERT_EQ(report.Errors().size(), 2u);
-    EXPECT_NE(report.Errors()[0].Message().find("/objects/0/components/0/cuont: unknown field"), std::string::npos)
+    EXPECT_NE(report.Errors()[0].Message().find("/objects/0/components/0/cuont: unknown field"),
+              std::string::npos)
         << report.Errors()[0].Message();
-    EXPECT_NE(report.Errors()[1].Message().find("unknown component kind \"Nothing\""), std::string::npos);
+    EXPECT_NE(report.Errors()[1].Message().find("unknown component kind \"Nothing\""),
+              std::string::npos);
 }
 
 TEST_F(ContentLoadingTest, AFolderLoadsInNameOrder) {
@@ -333,7 +337,8 @@ TEST_F(ContentLoadingTest, AFolderLoadsInNameOrder) {
 TEST_F(ContentLoadingTest, ATemplateContainingItselfIsAnErrorNotACrash) {
     content.Write("templates/Loop.json", R"({"children": [{"template": "Loop"}]})");
     ContentReport report = Templates::Validate(*Templates::Load("Loop"));
-    EXPECT_EQ(Templates::Instantiate(*Templates::Load("Props/Anvil"))->Name(), "Anvil");  // unnamed root
+    EXPECT_EQ(Templates::Instantiate(*Templates::Load("Props/Anvil"))->Name(),
+              "Anvil");  // unnamed root
     ASSERT_FALSE(report.Ok());
     EXPECT_NE(report.Errors()[0].reason.find("nested"), std::string::npos);
 }

@@ -10,7 +10,6 @@ namespace {
 
 using namespace platform;
 
-
 // Screen points have y up: row = 719 - y.
 class OverlayTest : public RenderFixture {
 protected:

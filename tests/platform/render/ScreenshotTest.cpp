@@ -9,7 +9,6 @@ namespace {
 
 using namespace platform;
 
-
 class ScreenshotTest : public RenderFixture {};
 
 TEST_F(ScreenshotTest, RedSpriteOnBlueBackgroundIsRedWhereTheSpriteIs) {

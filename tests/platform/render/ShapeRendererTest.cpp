@@ -13,7 +13,6 @@ namespace {
 
 using namespace platform;
 
-
 // Meshes, lines and trails; 72 pixels a unit, the origin at (640, 360).
 class ShapeRendererTest : public RenderFixture {
 protected:

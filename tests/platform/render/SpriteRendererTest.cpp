@@ -10,7 +10,6 @@ namespace {
 
 using namespace platform;
 
-
 // 72 pixels a world unit; the world's origin is the picture's centre (640, 360).
 class SpriteRendererTest : public RenderFixture {
 protected:

@@ -11,7 +11,6 @@ namespace {
 
 using namespace platform;
 
-
 // The canvases drawn over a blue camera, read back from the frame (row = 719 - y).
 class UiDrawTest : public RenderFixture, protected UiBuilder {
 protected:
