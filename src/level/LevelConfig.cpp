@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +21,7 @@
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/localization/Localization.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/ui/Text.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
@@ -295,8 +295,10 @@ Sequence LevelConfig::Finish() {
         std::min(static_cast<int>(passLevelClips.size()) - 1, levelNumber / STAGES_PER_PASS_CLIP));
     SendMissionEvent(MissionEventType::PASS_LEVEL);
     isHighScore = GlobalPlayerState::Instance().OnFinishLevel(level, levelNumber);
-    // A cleared stage is kept whatever ends the run later, a kill included.
+    // A cleared stage is kept whatever ends the run later, a kill included, with the lifetime
+    // statistics it counted.
     GlobalPlayerState::Save();
+    Preferences::Save();
     ++levelNumber;
     currentScore = levelNumber;
     co_await WaitForSeconds{FINISH_RESTART_SECONDS};

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <optional>
 #include <string>
@@ -71,7 +72,18 @@ struct Interrupted {
     GameRun run;
     int firstStageCoins = -1;  // in the file once stage 1 was cleared
     int storedCoins = -1;      // in the file after the game ended
+    int storedSaves = -1;      // the lifetime count of people saved, in the preferences
 };
+
+int StoredLifetimeSaves(const fs::path& preferences) {
+    std::ifstream file(preferences);
+    nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+    const nlohmann::json* saves =
+        json.is_object() && json["ints"].is_object() && json["ints"].contains("stats.SAVES")
+            ? &json["ints"]["stats.SAVES"]
+            : nullptr;
+    return saves && saves->is_number_integer() ? saves->get<int>() : -1;
+}
 
 // Waits for the save of the first cleared stage, then signals the game in stage 2: a kill at
 // once, the others a quarter of stage 1's time later, well before stage 2 is cleared (it takes
@@ -98,6 +110,7 @@ Interrupted InterruptStageTwo(int signal, const std::string& drawing) {
     if (code) return result;
     result.firstStageCoins = StoredCoins(data / "first-stage.sav");
     result.storedCoins = StoredCoins(data / SAVE_FILE);
+    result.storedSaves = StoredLifetimeSaves(data / "preferences.json");
     return result;
 }
 
@@ -120,6 +133,7 @@ TEST(SaveOnExitTest, ASignalKeepsTheStageInProgressAndAKillLosesOnlyThatStage) {
         if (cases[i].signal == SIGKILL) {
             EXPECT_EQ(result.run.exitCode, -1);
             EXPECT_EQ(result.storedCoins, result.firstStageCoins);
+            EXPECT_GT(result.storedSaves, 0) << "the statistics of stage 1 were lost";
             continue;
         }
         // An orderly end: the summary is printed and the file holds what it shows.
