@@ -27,14 +27,15 @@ std::unique_ptr<GlobalPlayerState> SaveFile::Load(const std::filesystem::path& f
     };
     bool present = platform::FileSystem::Exists(file) ||
                    platform::FileSystem::Exists(GuardedFile::BackupOf(file));
-    std::filesystem::path used = GuardedFile::Load(file, accept, UNABLE_TO_LOAD);
+    std::filesystem::path used = GuardedFile::Load(file, accept, "Unable to read a save file");
     if (!used.empty()) {
         Log::Debug("GPS> Loaded '{}'", used);
         return state;
     }
+    // Said only when neither the file nor its backup could be used.
     if (present) {
-        platform::Logger::Warning("Using a new player state; '" + file.string() +
-                                  "' will be written at the next save");
+        platform::Logger::Warning(std::string(UNABLE_TO_LOAD) + " ('" + file.string() +
+                                  "' will be written at the next save)");
     }
     return std::make_unique<GlobalPlayerState>();
 }

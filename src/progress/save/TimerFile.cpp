@@ -1,6 +1,7 @@
 #include "progress/save/TimerFile.h"
 
 #include "platform/engine/Logger.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/GuardedFile.h"
 #include "progress/TimerData.h"
 #include "progress/nrbf/ClassObject.h"
@@ -38,10 +39,12 @@ std::unique_ptr<TimerData> TimerFile::Load(const std::filesystem::path& file) {
         if (!data) error = problem.Describe();
         return data != nullptr;
     };
-    if (GuardedFile::Load(file, accept, UNABLE_TO_LOAD).empty()) {
-        return std::make_unique<TimerData>();
-    }
-    return data;
+    bool present = platform::FileSystem::Exists(file) ||
+                   platform::FileSystem::Exists(GuardedFile::BackupOf(file));
+    if (!GuardedFile::Load(file, accept, "Unable to read a timer file").empty()) return data;
+    // Said only when neither the file nor its backup could be used.
+    if (present) platform::Logger::Warning(UNABLE_TO_LOAD);
+    return std::make_unique<TimerData>();
 }
 
 void TimerFile::Save(const TimerData& data, const std::filesystem::path& file) {

@@ -369,7 +369,7 @@ TEST_F(SaveFileTest, ADamagedSaveIsSetAsideAndTheBackupUsed) {
     LogCapture log;
     auto loaded = SaveFile::Load(file);
     EXPECT_EQ(loaded->coins, -17);
-    EXPECT_EQ(log.Count(UNABLE), 1) << log.Text();
+    EXPECT_EQ(log.Count(UNABLE), 0) << "the backup was used: " << log.Text();
     EXPECT_NE(log.Text().find("runs past the end"), std::string::npos) << log.Text();
     EXPECT_NE(log.Text().find("Using the backup '" + backup.string() + "'"), std::string::npos);
     EXPECT_EQ(Read(damaged), "an earlier damaged save") << "never overwritten";
@@ -385,7 +385,7 @@ TEST_F(SaveFileTest, WithNoUsableFileTheStateIsNewAndNothingIsLost) {
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(loaded->isFirstTimeGameServicesAuthentication);
     EXPECT_EQ(loaded->coins, 0);
-    EXPECT_EQ(log.Count(UNABLE), 2) << log.Text();
+    EXPECT_EQ(log.Count(UNABLE), 1) << log.Text();
     EXPECT_EQ(Read(damaged), "not a save");
     EXPECT_TRUE(FileSystem::Exists(backup.string() + ".damaged"));
 

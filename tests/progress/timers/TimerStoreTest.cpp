@@ -87,7 +87,8 @@ TEST_F(TimerStoreTest, ADamagedTimerFileIsSetAsideForEmptyTimers) {
     // The backup is the file before the last reset.
     EXPECT_EQ(Timers::GetRemaining(Timer::FREE_GIFT_COOLDOWN), 3600 * SECOND);
     EXPECT_EQ(Timers::GetRemaining(Timer::COIN_DOUBLER_AD), 0);
-    EXPECT_EQ(log.Count("Unable to load TimerData, creating a new one instead"), 1) << log.Text();
+    EXPECT_EQ(log.Count("Unable to load TimerData, creating a new one instead"), 0)
+        << "the backup was used: " << log.Text();
     EXPECT_TRUE(FileSystem::Exists(File().string() + ".damaged"));
 
     for (const auto& file : FileSystem::ListFiles(clock.data.Path())) {
@@ -95,6 +96,7 @@ TEST_F(TimerStoreTest, ADamagedTimerFileIsSetAsideForEmptyTimers) {
     }
     Timers::Reload();
     EXPECT_EQ(Timers::GetRemaining(Timer::COIN_DOUBLER_AD), 0);
+    EXPECT_EQ(log.Count("Unable to load TimerData, creating a new one instead"), 1) << log.Text();
 }
 
 TEST_F(TimerStoreTest, AStartFarAheadOfTheClockCountsAsStartedNow) {
