@@ -167,7 +167,8 @@ void LevelConfig::StartUp() {
 }
 
 void LevelConfig::Update() {
-    if (Input::GetKeyDown(KeyCode::ESCAPE) || Input::GetButtonDown("Submit")) {
+    // The back button alone pauses: a controller's "Submit" is its A, which switches the tool.
+    if (Input::GetButtonDown("Cancel")) {
         switch (levelState) {
             case LevelState::RUNNING:
             case LevelState::FINISHED:

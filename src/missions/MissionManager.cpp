@@ -91,8 +91,9 @@ void MissionManager::LaunchEvent(const MissionEvent& event) {
     // A copy: completed missions leave the player's list during the walk.
     MissionList current = PlayerMissions();
     for (const std::shared_ptr<Mission>& mission : current) {
-        // A damaged save may hold empty entries; the next stage start drops them.
-        if (!mission || !mission->OnMissionEvent(event)) continue;
+        // A damaged save may hold empty entries; the next stage start drops them. A mission
+        // that was stored complete waits for the stage start too, which pays it.
+        if (!mission || mission->Completed || !mission->OnMissionEvent(event)) continue;
         if (mission->Completed) {
             if (display) Reward(mission, *display);
             Remove(PlayerMissions(), mission.get());
@@ -112,6 +113,18 @@ void MissionManager::Reward(const std::shared_ptr<Mission>& mission, MissionProg
     Analytics::CustomEvent("completeMission", {{"stage", LevelConfig::levelNumber},
                                                {"rotavo", player.SelectedRotavo().Name()},
                                                {"mission", std::string(mission->ClassName())}});
+}
+
+void MissionManager::PayStoredCompletions(MissionProgress& display) {
+    bool paid = false;
+    for (const std::shared_ptr<Mission>& mission : MissionList(PlayerMissions())) {
+        if (!mission->Completed) continue;
+        Reward(mission, display);
+        Remove(PlayerMissions(), mission.get());
+        paid = true;
+    }
+    // Saved at once: a save that still held the mission would pay it again.
+    if (paid) GlobalPlayerState::Save();
 }
 
 void MissionManager::ShowCoinEffect(int coins) {
@@ -136,6 +149,7 @@ void MissionManager::CheckForMissions() {
     MissionList& missions = PlayerMissions();
     std::erase_if(missions,
                   [](const std::shared_ptr<Mission>& m) { return !m || !m->IsEnabled(); });
+    PayStoredCompletions(*display);
     // A run starts on stage 1: remind the player what they are after.
     if (LevelConfig::levelNumber == 1)
         for (const std::shared_ptr<Mission>& mission : MissionList(missions))

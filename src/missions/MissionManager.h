@@ -33,7 +33,8 @@ public:
     static void Event(const MissionEvent& event);
     // Counts the event in every current mission; pays and removes those it completes.
     void LaunchEvent(const MissionEvent& event);
-    // A stage starts running: drop disabled missions and top the list up with new ones.
+    // A stage starts running: drop disabled missions, pay those stored complete and top the list
+    // up with new ones.
     void CheckForMissions();
     // Draws a kind other than `lastMissionType` (a class name; empty for none), appends a new
     // mission of it to the player's and announces it when `notify`. Null when no kind qualifies.
@@ -52,6 +53,8 @@ private:
     MissionProgress* FindDisplay();
     // Shows the completion, pays the reward with its coin effect and reports it.
     void Reward(const std::shared_ptr<Mission>& mission, MissionProgress& display);
+    // Pays and removes the missions that were stored complete, and saves that at once.
+    void PayStoredCompletions(MissionProgress& display);
     void ShowCoinEffect(int coins);
     void Announce(const std::shared_ptr<Mission>& mission, bool notify);
 };

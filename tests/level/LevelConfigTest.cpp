@@ -98,7 +98,9 @@ TEST_F(LevelConfigTest, EscapePausesAndResumes) {
     EXPECT_EQ(level.levelState, State::RUNNING);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.f);
 
-    Tap(KeyCode::RETURN);  // "Submit" does the same
+    Tap(KeyCode::RETURN);
+    EXPECT_EQ(level.levelState, State::RUNNING) << "Enter confirms in menus; it does not pause";
+    Tap(KeyCode::ESCAPE);
     EXPECT_EQ(level.levelState, State::PAUSED);
     level.Pause();
     EXPECT_EQ(level.stateBeforePause, State::RUNNING)

@@ -165,6 +165,43 @@ TEST_F(MissionManagerTest, WithoutADisplayMissionsAreNeitherDrawnNorPaid) {
     EXPECT_EQ(player().coins, 0);
     EXPECT_EQ(player().LastMissionType, "");
     EXPECT_EQ(CoinSpray(), nullptr);
+
+    Give("SavePeople").Completed = true;  // stored complete
+    manager.LaunchEvent(MissionEvent(Type::PERSON_SAVE));
+    manager.CheckForMissions();
+    EXPECT_EQ(Held(), "SavePeople") << "kept for a scene that pays it";
+    EXPECT_EQ(player().coins, 0);
+}
+
+TEST_F(MissionManagerTest, AMissionStoredCompletePaysOnceAtTheStageStart) {
+    MissionManager& manager = Scene();
+    Give("SomersaultMission").Completed = true;
+    GlobalPlayerState::Save();
+    GlobalPlayerState::Reload();
+    ASSERT_EQ(Held(), "SomersaultMission");
+
+    manager.LaunchEvent(MissionEvent(Type::SOMERSAULT));
+    EXPECT_EQ(player().coins, 0) << "an event does not complete it a second time";
+    EXPECT_EQ(Held(), "SomersaultMission");
+
+    manager.CheckForMissions();
+    EXPECT_EQ(player().coins, 5);
+    EXPECT_EQ(player().LastMissionType, "SomersaultMission");
+    ASSERT_EQ(missions().size(), 1u);
+    EXPECT_NE(Held(), "SomersaultMission");
+    ASSERT_EQ(display->shown.size(), 2u);
+    EXPECT_EQ(display->shown[0].rfind("complete SomersaultMission", 0), 0u) << display->shown[0];
+    ASSERT_NE(CoinSpray(), nullptr);
+    EXPECT_EQ(CoinSpray()->ParticleCount(), 5);
+    EXPECT_NE(AnalyticsLog().find(R"("mission":"SomersaultMission")"), std::string::npos)
+        << AnalyticsLog();
+
+    // The game is closed before the next save point and started again.
+    GlobalPlayerState::Reload();
+    EXPECT_EQ(player().coins, 5) << "the payment was saved";
+    EXPECT_NE(Held(), "SomersaultMission") << "and the removal with it";
+    manager.CheckForMissions();
+    EXPECT_EQ(player().coins, 5);
 }
 
 TEST_F(MissionManagerTest, StuntEventsTriggerTheirAchievementsWhateverTheMissions) {
