@@ -30,6 +30,7 @@
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/StatsUtil.h"
+#include "progress/Timer.h"
 #include "progress/Timers.h"
 
 namespace rotavo {
@@ -94,10 +95,10 @@ void SaveProgress() {
 // instant, so a run is reproducible and a countdown lasts its time however fast the run goes.
 // Unscaled, as a wall clock runs on through a pause.
 void UseSimulatedWallClock() {
-    constexpr double TICKS_PER_SECOND = 1e7;
     std::int64_t start = Timers::NowTicks();
     Timers::SetClock([start] {
-        return start + static_cast<std::int64_t>(Time::UnscaledElapsed() * TICKS_PER_SECOND);
+        return start + static_cast<std::int64_t>(Time::UnscaledElapsed() *
+                                                 static_cast<double>(Timer::TICKS_PER_SECOND));
     });
 }
 
@@ -208,8 +209,8 @@ int App::Main(const std::vector<std::string>& arguments) {
     if (line->headless) UseSimulatedWallClock();
     // Before the input module, so a step's input reads in the frame it falls due.
     if (script)
-        engine.AddModule(std::make_unique<InputScriptPlayer>(std::move(*script),
-                                                             &ui::UiInspector::ClickPoint));
+        engine.AddModule(
+            std::make_unique<InputScriptPlayer>(std::move(*script), &ui::UiInspector::ClickPoint));
     EngineSetup setup;
     setup.headless = line->headless;
     setup.render = !line->noRender;

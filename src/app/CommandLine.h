@@ -28,7 +28,7 @@ struct CommandLine {
     std::string dataDir;
     std::string screenshot;
     std::string inputScript;  // a file of timed input steps to play
-    bool autopilot = false;  // the built-in pilot flies
+    bool autopilot = false;   // the built-in pilot flies
     // Play until this many stages are cleared or the run is over; 0: frames only (headless) or
     // until the player quits. In a window only with the pilot (the attract mode).
     int stages = 0;

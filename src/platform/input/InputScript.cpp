@@ -39,8 +39,8 @@ struct KeyAlias {
     KeyCode key;
 };
 constexpr KeyAlias KEY_ALIASES[] = {
-    {"Up", KeyCode::UP_ARROW},     {"Down", KeyCode::DOWN_ARROW}, {"Left", KeyCode::LEFT_ARROW},
-    {"Right", KeyCode::RIGHT_ARROW}, {"Enter", KeyCode::RETURN},  {"Esc", KeyCode::ESCAPE},
+    {"Up", KeyCode::UP_ARROW},       {"Down", KeyCode::DOWN_ARROW}, {"Left", KeyCode::LEFT_ARROW},
+    {"Right", KeyCode::RIGHT_ARROW}, {"Enter", KeyCode::RETURN},    {"Esc", KeyCode::ESCAPE},
 };
 
 bool SameLetters(std::string_view a, std::string_view b) {
@@ -71,7 +71,8 @@ public:
         int count = 0;
         for (const char* action : actions) count += step_.contains(action) ? 1 : 0;
         if (count != 1)
-            return Fail(error, "a step needs exactly one of \"key\", \"hold\", \"axis\", \"click\"");
+            return Fail(error,
+                        "a step needs exactly one of \"key\", \"hold\", \"axis\", \"click\"");
         if (step_.contains("key")) {
             std::optional<KeyCode> key = Key("key", error);
             if (!key) return std::nullopt;
@@ -107,11 +108,11 @@ private:
     }
 
     std::optional<double> Seconds(const char* field, std::string& error) {
-        if (!step_.contains(field))
-            return Fail(error, std::string("\"") + field + "\" is missing");
+        if (!step_.contains(field)) return Fail(error, std::string("\"") + field + "\" is missing");
         const json& value = step_[field];
         if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0.0)
-            return Fail(error, std::string("\"") + field + "\" must be a number of seconds, 0 or more");
+            return Fail(error,
+                        std::string("\"") + field + "\" must be a number of seconds, 0 or more");
         return value.get<double>();
     }
 
@@ -156,9 +157,12 @@ private:
 
 std::string ClickTarget::Describe() const {
     switch (kind) {
-        case Kind::TEXT: return "text \"" + name + "\"";
-        case Kind::PATH: return "path \"" + name + "\"";
-        case Kind::WINDOW_POINT: return "point [" + Number(point.x) + ", " + Number(point.y) + "]";
+        case Kind::TEXT:
+            return "text \"" + name + "\"";
+        case Kind::PATH:
+            return "path \"" + name + "\"";
+        case Kind::WINDOW_POINT:
+            return "point [" + Number(point.x) + ", " + Number(point.y) + "]";
     }
     return {};
 }
@@ -224,15 +228,16 @@ void InputScriptPlayer::Start(const InputStep& step, double now) {
             using Action = std::decay_t<decltype(action)>;
             if constexpr (std::is_same_v<Action, InputStep::Tap>) {
                 ScriptedInput::PressKey(action.key);
-                releases_.push_back({NEXT_FRAME, [key = action.key] { ScriptedInput::ReleaseKey(key); }});
+                releases_.push_back(
+                    {NEXT_FRAME, [key = action.key] { ScriptedInput::ReleaseKey(key); }});
             } else if constexpr (std::is_same_v<Action, InputStep::Hold>) {
                 ScriptedInput::PressKey(action.key);
                 releases_.push_back(
                     {now + action.seconds, [key = action.key] { ScriptedInput::ReleaseKey(key); }});
             } else if constexpr (std::is_same_v<Action, InputStep::Axis>) {
                 ScriptedInput::SetAxis(action.name, action.value);
-                releases_.push_back(
-                    {now + action.seconds, [name = action.name] { ScriptedInput::ClearAxis(name); }});
+                releases_.push_back({now + action.seconds,
+                                     [name = action.name] { ScriptedInput::ClearAxis(name); }});
             } else {
                 std::string error;
                 std::optional<Vector2> point = resolver_(action, error);

@@ -47,7 +47,8 @@ struct InputStep {
 // A JSON array of timed steps, read for tests, demos and automation:
 //   {"at": 1.0, "key": "Escape"}, {"at": 2.0, "hold": "Down", "for": 3.5},
 //   {"at": 4.0, "axis": "Horizontal", "value": 1, "for": 2},
-//   {"at": 5.0, "click": {"text": "PLAY"}}, {"click": {"path": "Canvas/Play"}}, {"click": [640, 360]}
+//   {"at": 5.0, "click": {"text": "PLAY"}}, {"click": {"path": "Canvas/Play"}}, {"click": [640,
+//   360]}
 struct InputScript {
     std::vector<InputStep> steps;
 
@@ -65,7 +66,8 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 // error and the script goes on.
 class InputScriptPlayer final : public EngineModule {
 public:
-    using ClickResolver = std::function<std::optional<Vector2>(const ClickTarget&, std::string& error)>;
+    using ClickResolver =
+        std::function<std::optional<Vector2>(const ClickTarget&, std::string& error)>;
 
     InputScriptPlayer(InputScript script, ClickResolver resolver);
     ~InputScriptPlayer() override;

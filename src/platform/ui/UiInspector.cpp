@@ -64,8 +64,7 @@ std::vector<Element> DrawnElements() {
             auto listed = std::find_if(elements.begin(), elements.end(),
                                        [&](const Element& e) { return e.object == object; });
             if (listed == elements.end()) {
-                UiElementInfo info{PathOf(*object), "",
-                                   selectable && selectable->IsInteractable(),
+                UiElementInfo info{PathOf(*object), "", selectable && selectable->IsInteractable(),
                                    selectable && selectable->IsSelected()};
                 listed = elements.insert(elements.end(), {object, selectable, std::move(info)});
             }

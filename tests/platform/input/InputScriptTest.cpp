@@ -48,10 +48,18 @@ TEST(InputScriptParseTest, KeysGoByTheirNamesInAnyCase) {
         std::optional<KeyCode> key;
     };
     const Case cases[] = {
-        {"A", KeyCode::A},           {"space", KeyCode::SPACE},        {"UpArrow", KeyCode::UP_ARROW},
-        {"up", KeyCode::UP_ARROW},   {"Return", KeyCode::RETURN},      {"Enter", KeyCode::RETURN},
-        {"F12", KeyCode::F12},       {"Alpha3", KeyCode::ALPHA3},      {"3", KeyCode::ALPHA3},
-        {"BackQuote", KeyCode::BACKQUOTE}, {"None", std::nullopt},     {"Jump", std::nullopt},
+        {"A", KeyCode::A},
+        {"space", KeyCode::SPACE},
+        {"UpArrow", KeyCode::UP_ARROW},
+        {"up", KeyCode::UP_ARROW},
+        {"Return", KeyCode::RETURN},
+        {"Enter", KeyCode::RETURN},
+        {"F12", KeyCode::F12},
+        {"Alpha3", KeyCode::ALPHA3},
+        {"3", KeyCode::ALPHA3},
+        {"BackQuote", KeyCode::BACKQUOTE},
+        {"None", std::nullopt},
+        {"Jump", std::nullopt},
         {"", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(KeyCodeFromName(c.name), c.key) << c.name;
@@ -67,8 +75,10 @@ TEST(InputScriptParseTest, AMalformedScriptNamesTheStepAndTheReason) {
         {R"([{"at": 1, "key": "A"}, 3])", "step 1: a step must be an object"},
         {R"([{"key": "A"}])", "step 0: \"at\" is missing"},
         {R"([{"at": -1, "key": "A"}])", "step 0: \"at\" must be a number of seconds, 0 or more"},
-        {R"([{"at": "soon", "key": "A"}])", "step 0: \"at\" must be a number of seconds, 0 or more"},
-        {R"([{"at": 1}])", "step 0: a step needs exactly one of \"key\", \"hold\", \"axis\", \"click\""},
+        {R"([{"at": "soon", "key": "A"}])",
+         "step 0: \"at\" must be a number of seconds, 0 or more"},
+        {R"([{"at": 1}])",
+         "step 0: a step needs exactly one of \"key\", \"hold\", \"axis\", \"click\""},
         {R"([{"at": 1, "key": "A", "hold": "B", "for": 1}])",
          "step 0: a step needs exactly one of \"key\", \"hold\", \"axis\", \"click\""},
         {R"([{"at": 1, "key": "Jump"}])", "step 0: unknown key \"Jump\""},
@@ -77,7 +87,8 @@ TEST(InputScriptParseTest, AMalformedScriptNamesTheStepAndTheReason) {
         {R"([{"at": 1, "axis": "Horizontal", "value": 2, "for": 1}])",
          "step 0: \"value\" must be a number from -1 to 1"},
         {R"([{"at": 1, "axis": "", "value": 1, "for": 1}])", "step 0: \"axis\" must name an axis"},
-        {R"([{"at": 1, "click": [1]}])", "step 0: \"click\" as a list must be [x, y] in window pixels"},
+        {R"([{"at": 1, "click": [1]}])",
+         "step 0: \"click\" as a list must be [x, y] in window pixels"},
         {R"([{"at": 1, "click": {"text": ""}}])",
          "step 0: \"click\" \"text\" must be a text that is not empty"},
         {R"([{"at": 1, "click": {"name": "PLAY"}}])",
@@ -104,7 +115,8 @@ protected:
         std::string error;
         std::optional<InputScript> script = InputScript::Parse(text, error);
         ASSERT_TRUE(script) << error;
-        engine.AddModule(std::make_unique<InputScriptPlayer>(std::move(*script), std::move(resolver)));
+        engine.AddModule(
+            std::make_unique<InputScriptPlayer>(std::move(*script), std::move(resolver)));
         EngineSetup{.headless = true, .render = false, .fullscreen = {}}.AddModules(engine);
     }
     // The game time of every frame, from the next on, in which `held` reads true.

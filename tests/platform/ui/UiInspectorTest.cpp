@@ -23,8 +23,8 @@ namespace {
 using namespace platform;
 using ui::UiElementInfo;
 
-// A menu, in drawing order: PLAY left of the centre (screen 340..540 x 320..400) with its label, QUIT
-// right of it (740..940), a hidden OPTIONS button, and a title added last.
+// A menu, in drawing order: PLAY left of the centre (screen 340..540 x 320..400) with its label,
+// QUIT right of it (740..940), a hidden OPTIONS button, and a title added last.
 class UiInspectorTest : public UiTest {
 protected:
     UiInspectorTest() {
