@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -203,14 +204,16 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 InputScriptPlayer::InputScriptPlayer(InputScript script, ClickResolver resolver)
-    : script_(std::move(script)), resolver_(std::move(resolver)), startedAt_(Time::Elapsed()) {}
+    : script_(std::move(script)),
+      resolver_(std::move(resolver)),
+      startedAt_(Time::UnscaledElapsed()) {}
 
 InputScriptPlayer::~InputScriptPlayer() {
     ScriptedInput::ReleaseAll();
 }
 
 void InputScriptPlayer::BeginFrame() {
-    double now = Time::Elapsed() - startedAt_;
+    double now = Time::UnscaledElapsed() - startedAt_;
     // Releases first, so a key tapped again after its release goes up and down anew.
     std::erase_if(releases_, [now](Release& release) {
         if (release.at >= 0.0 && now < release.at) return false;

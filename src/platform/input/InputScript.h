@@ -25,7 +25,7 @@ struct ClickTarget {
     std::string Describe() const;
 };
 
-// One timed step of an input script, `at` game seconds from the scene's start.
+// One timed step of an input script, `at` game seconds from the start of the run's scene.
 struct InputStep {
     struct Tap {  // press, release the next frame
         KeyCode key;
@@ -60,7 +60,8 @@ struct InputScript {
 // "Space", "LeftShift"...), case-insensitive.
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 
-// Plays a script through ScriptedInput, by scaled game time since it was added. Add it before
+// Plays a script through ScriptedInput, by game time since it was added. The time runs on while
+// the game is paused (its time scale at 0), so a script can unpause what it paused. Add it before
 // the input module, so a step's input reads in the frame it falls due. A click by element asks
 // the resolver for the screen point to press; none (with the reason in `error`) is logged as an
 // error and the script goes on.

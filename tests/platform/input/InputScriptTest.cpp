@@ -138,6 +138,15 @@ TEST_F(InputScriptPlayerTest, ATapIsDownForOneFrame) {
     EXPECT_NEAR(frames[0] / 60.0, 1.0, 1.5 / 60.0);
 }
 
+// A paused game stops scaled time; the script must still be able to press the key that resumes.
+TEST_F(InputScriptPlayerTest, PlaysOnWhileTheGameIsPaused) {
+    Play(R"([{"at": 0.5, "key": "Escape"}])");
+    Time::SetTimeScale(0.f);
+    auto frames = FramesWhere([] { return Input::GetKeyDown(KeyCode::ESCAPE); }, 60);
+    Time::SetTimeScale(1.f);
+    EXPECT_EQ(frames.size(), 1u);
+}
+
 TEST_F(InputScriptPlayerTest, AHoldAndAnAxisLastTheirSeconds) {
     Play(R"([{"at": 0.5, "hold": "Down", "for": 1.0},
              {"at": 0.5, "axis": "Vertical", "value": 0.5, "for": 0.5}])");
