@@ -22,11 +22,16 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/files/DataFolder.h"
+#include "platform/files/FileSystem.h"
+#include "platform/input/InputScript.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/RenderModule.h"
+#include "platform/ui/UiInspector.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/StatsUtil.h"
+#include "progress/Timer.h"
+#include "progress/Timers.h"
 
 namespace rotavo {
 
@@ -86,6 +91,36 @@ void SaveProgress() {
     if (GlobalPlayerState::IsLoaded()) GlobalPlayerState::Save();
 }
 
+// Headless, the cooldown timers' wall clock runs with simulated time from the real start
+// instant, so a run is reproducible and a countdown lasts its time however fast the run goes.
+// Unscaled, as a wall clock runs on through a pause.
+void UseSimulatedWallClock() {
+    std::int64_t start = Timers::NowTicks();
+    Timers::SetClock([start] {
+        return start + static_cast<std::int64_t>(Time::UnscaledElapsed() *
+                                                 static_cast<double>(Timer::TICKS_PER_SECOND));
+    });
+}
+
+// The file's steps, or the reason it cannot be played (naming the file).
+std::optional<InputScript> ReadInputScript(const std::string& file, std::string& error) {
+    std::optional<std::string> text = FileSystem::ReadAll(file, &error);
+    std::optional<InputScript> script = text ? InputScript::Parse(*text, error) : std::nullopt;
+    if (!script) error = file + ": " + error;
+    return script;
+}
+
+// The UI as drawn at the end: what a script could read and click.
+nlohmann::json UiSummary() {
+    nlohmann::json elements = nlohmann::json::array();
+    for (const ui::UiElementInfo& element : ui::UiInspector::VisibleElements())
+        elements.push_back({{"path", element.path},
+                            {"text", element.text},
+                            {"interactable", element.interactable},
+                            {"selected", element.selected}});
+    return elements;
+}
+
 // What a level run looks like at the end, for tests and benchmarks reading the summary.
 void AddLevelSummary(nlohmann::json& summary) {
     LevelConfig* level = LevelConfig::instance.Get();
@@ -101,9 +136,10 @@ void AddLevelSummary(nlohmann::json& summary) {
         logic ? nlohmann::json(std::string(EnumName(logic->state))) : nlohmann::json(nullptr);
 }
 
-void PrintSummary(const std::string& scene, const Engine& engine, const RunStart& start) {
+void PrintSummary(const std::string& startScene, const Engine& engine, const RunStart& start) {
     std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start.wallClock;
-    nlohmann::json summary{{"scene", scene},
+    nlohmann::json summary{{"scene", SceneManager::ActiveScene().Name()},
+                           {"startScene", startScene},
                            {"frames", engine.FramesRun()},
                            {"simSeconds", Time::Elapsed()},
                            {"wallSeconds", wall.count()},
@@ -111,7 +147,8 @@ void PrintSummary(const std::string& scene, const Engine& engine, const RunStart
                            {"stagesCleared", start.StagesCleared()},
                            {"saved", StatsUtil::GetInt(StatsUtil::Stat::SAVES) - start.saves},
                            {"deaths", StatsUtil::GetInt(StatsUtil::Stat::DEATHS) - start.deaths},
-                           {"coins", GlobalPlayerState::Instance().coins}};
+                           {"coins", GlobalPlayerState::Instance().coins},
+                           {"ui", UiSummary()}};
     AddLevelSummary(summary);
     std::cout << summary.dump() << std::endl;
 }
@@ -154,12 +191,26 @@ int App::Main(const std::vector<std::string>& arguments) {
         return 2;
     }
 
+    std::optional<InputScript> script;
+    if (!line->inputScript.empty()) {
+        script = ReadInputScript(line->inputScript, error);
+        if (!script) {
+            std::cerr << "rotavo: " << error << '\n';
+            return 2;
+        }
+    }
+
     EngineOptions options;
     options.headless = line->headless;
     options.seed = line->seed;
     options.quitOnSignals = true;
     LevelConfig::levelNumber = line->stage;
     Engine engine(options);
+    if (line->headless) UseSimulatedWallClock();
+    // Before the input module, so a step's input reads in the frame it falls due.
+    if (script)
+        engine.AddModule(
+            std::make_unique<InputScriptPlayer>(std::move(*script), &ui::UiInspector::ClickPoint));
     EngineSetup setup;
     setup.headless = line->headless;
     setup.render = !line->noRender;

@@ -81,6 +81,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             const std::string* v = value();
             if (!v) return std::nullopt;
             line.screenshot = *v;
+        } else if (flag == "--input") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--input expects a file name, not an empty one";
+                return std::nullopt;
+            }
+            line.inputScript = *v;
         } else if (flag == "--stage") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -146,6 +154,7 @@ std::string CommandLine::Usage() {
            "                        (default 600); with --stages: the most frames to run\n"
            "                        (default 36000 a stage)\n"
            "  --screenshot FILE     save the last frame as a PNG\n"
+           "  --input FILE          play the timed key, axis and click steps of a JSON file\n"
            "  --autopilot           the built-in pilot flies (attract mode)\n"
            "  --stages N            play until N stages are cleared or the run ends, 1 to " +
            stages +

@@ -27,7 +27,8 @@ struct CommandLine {
     int stage = 1;             // the stage a level scene starts at
     std::string dataDir;
     std::string screenshot;
-    bool autopilot = false;  // the built-in pilot flies
+    std::string inputScript;  // a file of timed input steps to play
+    bool autopilot = false;   // the built-in pilot flies
     // Play until this many stages are cleared or the run is over; 0: frames only (headless) or
     // until the player quits. In a window only with the pilot (the attract mode).
     int stages = 0;

@@ -56,6 +56,8 @@ TEST(CommandLineParseTest, RefusesWhatItCannotRunAndSaysWhy) {
          "--frames expects a number of frames from 0 to 10000000"},
         {{"--headless", "--frames", "10000001"}, "--frames expects a number of frames"},
         {{"--data-dir", ""}, "--data-dir expects a folder name, not an empty one"},
+        {{"--input"}, "--input needs a value"},
+        {{"--input", ""}, "--input expects a file name, not an empty one"},
         {{"--stages", "3"}, "--stages needs --headless or --autopilot"},
         {{"--no-render"}, "--no-render needs --headless"},
     };
@@ -98,6 +100,19 @@ TEST(CommandLineParseTest, ReadsThePilotsRun) {
     EXPECT_TRUE(line->autopilot);
     EXPECT_EQ(line->stages, 3);
     EXPECT_EQ(line->seed, 5u);
+}
+
+// A script plays in a window as headless.
+TEST(CommandLineParseTest, ReadsAnInputScriptInEitherMode) {
+    for (bool headless : {false, true}) {
+        std::vector<std::string> arguments{"--input", "steps.json"};
+        if (headless) arguments.push_back("--headless");
+        std::string error;
+        std::optional<CommandLine> line = CommandLine::Parse(arguments, error);
+        ASSERT_TRUE(line) << error;
+        EXPECT_EQ(line->inputScript, "steps.json");
+        EXPECT_EQ(line->headless, headless);
+    }
 }
 
 }  // namespace
