@@ -10,7 +10,6 @@
 #include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
 #include "progress/Constants.h"
-#include "progress/GlobalPlayerState.h"
 #include "support/EngineTest.h"
 
 namespace rotavo::test {
@@ -27,16 +26,10 @@ constexpr int INTRO_FRAME_CAP = 30 * 60;
 class PadControlsSceneTest : public EngineTest {
 protected:
     PadControlsSceneTest() {
-        GlobalPlayerState::ResetProgress();
-        LevelConfig::levelNumber = 1;
-        LevelConfig::levelData.clear();
         Random::Shared().Seed(3);
         InputFeed::GamepadAdded(PAD);
     }
-    ~PadControlsSceneTest() override {
-        InputFeed::GamepadRemoved(PAD);
-        LevelConfig::levelNumber = 1;
-    }
+    ~PadControlsSceneTest() override { InputFeed::GamepadRemoved(PAD); }
 
     LogCapture log;  // the helicopter templates come with the flight model
 };

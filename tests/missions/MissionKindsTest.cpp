@@ -10,7 +10,6 @@
 #include "missions/MissionCatalogue.h"
 #include "missions/kinds/SavePeople.h"
 #include "missions/kinds/SavePersonFromWaterMission.h"
-#include "platform/localization/Localization.h"
 
 namespace rotavo::test {
 namespace {
@@ -27,14 +26,7 @@ std::shared_ptr<Mission> Create(std::string_view className) {
     return mission;
 }
 
-class MissionKindsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::Localization::Reset();
-        LevelConfig::levelNumber = 1;
-    }
-    void TearDown() override { LevelConfig::levelNumber = 1; }
-};
+class MissionKindsTest : public ::testing::Test {};
 
 // The saved members as the save file sees them, and the properties as panels read them.
 class MemberNames final : public platform::Fields {

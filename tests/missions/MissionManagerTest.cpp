@@ -15,7 +15,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/FileSystem.h"
-#include "platform/localization/Localization.h"
 #include "platform/render/ParticleEmitter.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
@@ -24,7 +23,6 @@
 #include "services/achievements/AchievementUtil.h"
 #include "services/analytics/Analytics.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 namespace rotavo::test {
 namespace {
@@ -52,20 +50,7 @@ public:
 
 class MissionManagerTest : public EngineTest {
 protected:
-    MissionManagerTest() : previousData(DataFolder::Path()) {
-        DataFolder::SetOverride(data.Path());
-        GlobalPlayerState::ResetProgress();
-        Timers::Reload();
-        AchievementUtil::ClearTriggered();
-        Localization::Reset();
-        Random::Shared().Seed(11);
-        LevelConfig::levelNumber = 1;
-    }
-    ~MissionManagerTest() override {
-        GlobalPlayerState::ResetProgress();
-        Timers::Reload();
-        DataFolder::SetOverride(previousData);
-    }
+    MissionManagerTest() { Random::Shared().Seed(11); }
 
     // The manager with a helicopter to pay on, and the display unless the scene has none.
     MissionManager& Scene(bool withDisplay = true) {
@@ -89,18 +74,14 @@ protected:
         return missions().empty() ? "" : std::string(missions().front()->ClassName());
     }
     std::string AnalyticsLog() const {
-        return FileSystem::ReadAll(data / Analytics::LOG_FILE).value_or("");
+        return FileSystem::ReadAll(DataFolder::Resolve(Analytics::LOG_FILE)).value_or("");
     }
     ParticleEmitter* CoinSpray() {
         GameObject* helicopter = SceneManager::FindWithTag(Constants::TAG_PLAYER);
         return helicopter ? helicopter->GetComponentInChildren<ParticleEmitter>() : nullptr;
     }
 
-    TempFolder data;
     RecordingMissionDisplay* display = nullptr;
-
-private:
-    std::filesystem::path previousData;
 };
 
 TEST_F(MissionManagerTest, AnEventThatAdvancesAMissionShowsItsProgressAndOthersShowNothing) {

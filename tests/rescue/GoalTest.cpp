@@ -22,7 +22,6 @@ using State = LevelConfig::LevelState;
 class GoalTest : public LevelSandbox {
 protected:
     GoalTest() {
-        AchievementUtil::ClearTriggered();
         content.Write("templates/Effects/Coins.json", R"({"name": "Coins",
             "transform": {"position": [0, 1]},
             "components": [{"type": "ParticleEmitter", "playOnAwake": false, "emissionRate": 0}]})");

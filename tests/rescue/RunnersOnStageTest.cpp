@@ -9,7 +9,6 @@
 #include "platform/engine/Logger.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
-#include "progress/GlobalPlayerState.h"
 #include "rescue/HumanRunning.h"
 #include "support/EngineTest.h"
 
@@ -21,12 +20,6 @@ using namespace platform;
 // The runners of the shipped oil-rig stages, left alone while the intro drive shows them.
 class RunnersOnStageTest : public EngineTest {
 protected:
-    RunnersOnStageTest() {
-        GlobalPlayerState::ResetProgress();
-        LevelConfig::levelData.clear();
-    }
-    ~RunnersOnStageTest() override { LevelConfig::levelNumber = 1; }
-
     LogCapture log;  // the helicopter templates come with the flight model
 };
 

@@ -18,11 +18,6 @@ using namespace platform;
 
 class AdsTest : public EngineTest {
 protected:
-    AdsTest() {
-        GlobalPlayerState::ResetProgress();
-        AdManager::interstitialCounter = 0;
-    }
-    ~AdsTest() override { GlobalPlayerState::ResetProgress(); }
     AdManager& ads() { return GameObject::Create("Ads").AddComponent<RemovedAllAdsManager>(); }
 };
 

@@ -17,7 +17,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "progress/Constants.h"
-#include "progress/GlobalPlayerState.h"
 #include "support/EngineTest.h"
 
 namespace rotavo::test {
@@ -33,12 +32,6 @@ constexpr float WATER_LINE = 3.f;
 // The shipped oil-rig stage.
 class OilRigStageTest : public EngineTest {
 protected:
-    OilRigStageTest() {
-        GlobalPlayerState::ResetProgress();
-        LevelConfig::levelData.clear();
-    }
-    ~OilRigStageTest() override { LevelConfig::levelNumber = 1; }
-
     LevelConfig& LoadStage(int stage, int seed) {
         LevelConfig::levelNumber = stage;
         Random::Shared().Seed(static_cast<std::uint64_t>(seed));
