@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <span>
@@ -113,6 +114,10 @@ enum class FieldFlag { None, FindObject, LocalComponent };
 // A value read from a field or property, for bindings and tools.
 using FieldValue = std::variant<std::monostate, bool, int, float, double, std::string>;
 
+// Something reflected reached through a property (a component, a record): visits its Reflect.
+// Empty when the property holds nothing. Use it at once; it does not keep its target alive.
+using ReflectedObject = std::function<void(Fields&)>;
+
 template <class T>
 struct FieldTraits;  // specialized below for every supported field type
 
@@ -152,6 +157,16 @@ public:
         if (WantsProperty(name)) ReceiveProperty(name, FieldValue(getter()));
     }
 
+    // A read-only property whose value is itself reflected, so bindings can follow a dotted path
+    // through it ("LevelConfig.CurrentScore"). The getter returns a pointer, null for none.
+    template <class Getter>
+    void Object(std::string_view name, Getter&& getter) {
+        if (!WantsProperty(name)) return;
+        auto* target = getter();
+        ReceiveObject(name, target ? ReflectedObject([target](Fields& f) { target->Reflect(f); })
+                                   : ReflectedObject());
+    }
+
     // An operation content can call by name (a button's click, an event binding).
     template <class Call>
     void Operation(std::string_view name, Call&& call) {
@@ -164,6 +179,7 @@ protected:
                           std::string_view /*reason*/) {}
     virtual bool WantsProperty(std::string_view /*name*/) { return false; }
     virtual void ReceiveProperty(std::string_view /*name*/, FieldValue /*value*/) {}
+    virtual void ReceiveObject(std::string_view /*name*/, ReflectedObject /*object*/) {}
     // Returning true runs the operation at once.
     virtual bool WantsOperation(std::string_view /*name*/) { return false; }
 
