@@ -33,7 +33,7 @@ void TrackingRadar::Start() {
 void TrackingRadar::Update() {
     // A continue replaces the helicopter; the markers follow the new one.
     if (!player) FindPlayer();
-    if (!Tracking()) {
+    if (!RunOnAndHelicopterAlive()) {
         HideRadarItems(0);
         return;
     }
@@ -61,7 +61,7 @@ void TrackingRadar::Update() {
     }
 }
 
-bool TrackingRadar::Tracking() const {
+bool TrackingRadar::RunOnAndHelicopterAlive() const {
     const PlayerLogic* helicopter = player.Get();
     if (helicopter && helicopter->IsDead()) return false;
     const LevelConfig* config = levelConfig.Get();

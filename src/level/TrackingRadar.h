@@ -46,7 +46,7 @@ private:
     void CreateRadarItems(size_t count);
     void HideRadarItems(size_t from);
     void FindPlayer();
-    bool Tracking() const;
+    bool RunOnAndHelicopterAlive() const;
     // Shows marker `item` at the edge on the line from the radar to `target`.
     void PlaceRadarItem(platform::GameObject& item, const platform::Camera& camera, float viewportX,
                         platform::Vector2 target) const;
