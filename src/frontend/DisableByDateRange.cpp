@@ -1,5 +1,6 @@
 #include "frontend/DisableByDateRange.h"
 
+#include <array>
 #include <ctime>
 
 #include "platform/engine/GameObject.h"
@@ -33,15 +34,13 @@ void DisableByDateRange::Reflect(Fields& fields) {
 
 bool DisableByDateRange::InDateRange(Type type, year_month_day day) {
     const year y = day.year();
-    DateRange ranges[2];
-    switch (type) {
-        case Type::CHRISTMAS:
-            ranges[0] = {y / December / 1, (y + years(1)) / January / 6};
-            ranges[1] = {(y - years(1)) / December / 15, y / January / 6};
-            break;
-        case Type::BIRTHDAY:
-            ranges[0] = ranges[1] = {y / April / 1, y / May / 30};
-            break;
+    std::array<DateRange, 2> ranges;
+    if (type == Type::BIRTHDAY) {
+        const DateRange spring{y / April / 1, y / May / 30};
+        ranges = {spring, spring};
+    } else {
+        ranges = {DateRange{y / December / 1, (y + years(1)) / January / 6},
+                  DateRange{(y - years(1)) / December / 15, y / January / 6}};
     }
     return ranges[0].Contains(day) || ranges[1].Contains(day);
 }
