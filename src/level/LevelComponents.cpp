@@ -9,6 +9,7 @@
 #include "level/RandomizeYPosition.h"
 #include "level/Spawner.h"
 #include "level/SpawnerSelection.h"
+#include "level/TrackingRadar.h"
 #include "level/WeightedRandomSpawner.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "progress/RotavoModel.h"
@@ -31,6 +32,7 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<RandomizeYPosition>("RandomizeYPosition");
     ComponentRegistry::Register<RotavoModel>("RotavoModel");
     ComponentRegistry::Register<RemovedAllAdsManager>("RemovedAllAdsManager");
+    ComponentRegistry::Register<TrackingRadar>("TrackingRadar");
 }
 
 }  // namespace rotavo

@@ -48,6 +48,26 @@ TEST_F(HelicopterEffectsTest, TheDownwashFollowsTheHelicopterAndSpraysHarderTheL
     }
 }
 
+TEST_F(HelicopterEffectsTest, TheLevelsDownwashSpraysFromSevenUnitsAboveTheWaterDown) {
+    GameObject* downwash =
+        Templates::Instantiate(*Templates::Load("Helicopter/RotorDownwash"), {0.f, 3.f, 0.f}, 0.f);
+    ASSERT_NE(downwash, nullptr);
+    GameObject& helicopter = GameObject::Create(scene(), "Helicopter");
+    helicopter.SetTag(Constants::TAG_PLAYER);
+    Step();
+    for (auto [height, rate] : {std::pair{7.f, 0.f}, {5.f, 10.f}, {3.f, 20.f}, {1.f, 20.f}}) {
+        helicopter.transform().SetPosition({-12.f, 3.f + height});
+        Step(2);
+        for (const char* name :
+             {ChopperLandingParticle::STEAM_EMITTER, ChopperLandingParticle::WATER_EMITTER}) {
+            Transform* child = downwash->transform().Find(name);
+            ASSERT_NE(child, nullptr) << name;
+            EXPECT_FLOAT_EQ(child->gameObject().GetComponent<ParticleEmitter>()->emissionRate, rate)
+                << name << " at " << height;
+        }
+    }
+}
+
 TEST_F(HelicopterEffectsTest, TheSpeedLimiterKeepsTheDirectionAndCutsTheSpeed) {
     GameObject& crate = GameObject::Create(scene(), "Crate");
     auto& body = crate.AddComponent<Rigidbody2D>();
