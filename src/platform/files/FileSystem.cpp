@@ -212,6 +212,14 @@ std::optional<std::filesystem::path> FileSystem::SetAside(const std::filesystem:
     return kept;
 }
 
+bool FileSystem::LinkAtomically(const std::filesystem::path& existing,
+                                const std::filesystem::path& link, std::string* error) {
+    std::filesystem::path temporary = TemporaryBeside(link);
+    if (::link(existing.c_str(), temporary.c_str()) != 0)
+        return Fail(error, "Unable to link " + Quoted(existing) + ": " + Reason(errno));
+    return CommitTemporary(temporary, link, error);
+}
+
 bool FileSystem::Exists(const std::filesystem::path& path) {
     std::error_code code;
     return std::filesystem::exists(path, code);

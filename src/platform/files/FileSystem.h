@@ -38,6 +38,11 @@ public:
 
     static bool Exists(const std::filesystem::path& path);
 
+    // Gives `existing` the second name `link` (replacing what `link` was) in one step, so both
+    // names stay readable throughout. False where the file system has no hard links.
+    static bool LinkAtomically(const std::filesystem::path& existing,
+                               const std::filesystem::path& link, std::string* error = nullptr);
+
     // Renames an unusable file to `file` + ".damaged" (".damaged.2" and so on when that exists),
     // so no later write can replace what it held. The new name, or nothing when it could not
     // be moved (the reason in `error`).

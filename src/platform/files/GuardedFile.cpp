@@ -51,8 +51,10 @@ bool GuardedFile::Save(const std::filesystem::path& file, std::span<const std::u
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::optional<std::filesystem::path> temporary = FileSystem::WriteTemporary(file, text, &error);
     if (!temporary) return false;
-    // Should the program stop between the two renames, the load finds the backup.
-    if (FileSystem::Exists(file)) {
+    // The old content becomes the backup under a second name, so the file itself is there at
+    // every moment. Without hard links it is renamed: should the program stop between the two
+    // renames, the load finds the backup.
+    if (FileSystem::Exists(file) && !FileSystem::LinkAtomically(file, BackupOf(file))) {
         std::error_code code;
         std::filesystem::rename(file, BackupOf(file), code);
         if (code) {
