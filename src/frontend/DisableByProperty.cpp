@@ -12,7 +12,7 @@ void DisableByProperty::Reflect(Fields& fields) {
     fields.Field("not", negate);
 }
 
-void DisableByProperty::Update() {
+void DisableByProperty::Refresh() {
     GameObject* shown = disabledObject.Get();
     if (!shown) return;
     // A value that cannot be read leaves the object as it is; the solver has said why.

@@ -12,7 +12,11 @@ public:
     bool negate = false;
 
     void Reflect(platform::Fields& fields) override;
-    void Update() override;
+    // Every frame, whatever `realtime` says.
+    void Update() override { Refresh(); }
+
+protected:
+    void Refresh() override;
 };
 
 }  // namespace rotavo

@@ -1,6 +1,7 @@
 #include "frontend/FrontendComponents.h"
 
 #include "frontend/DisableByProperty.h"
+#include "frontend/FillByProperty.h"
 #include "frontend/TextBinder.h"
 #include "platform/engine/ComponentRegistry.h"
 
@@ -9,6 +10,7 @@ namespace rotavo {
 void RegisterFrontendComponents() {
     platform::ComponentRegistry::Register<TextBinder>("TextBinder");
     platform::ComponentRegistry::Register<DisableByProperty>("DisableByProperty");
+    platform::ComponentRegistry::Register<FillByProperty>("FillByProperty");
 }
 
 }  // namespace rotavo

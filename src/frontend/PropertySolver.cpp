@@ -80,6 +80,14 @@ void PropertySolver::Reflect(Fields& fields) {
     fields.Field("localized", localized);
 }
 
+void PropertySolver::Start() {
+    if (!realtime) Refresh();
+}
+
+void PropertySolver::Update() {
+    if (realtime) Refresh();
+}
+
 void PropertySolver::SetTargetObject(ReflectedObject object, std::weak_ptr<const void> lifetime) {
     SetTargetObject(std::move(object), nullptr, std::move(lifetime));
 }
@@ -92,7 +100,7 @@ void PropertySolver::SetTargetObject(ReflectedObject object, std::shared_ptr<con
     hasTargetObject_ = true;
     warned_.clear();
     lastNullMessage_.clear();
-    TargetChanged();
+    Refresh();
 }
 
 void PropertySolver::ClearTargetObject() {
@@ -100,7 +108,7 @@ void PropertySolver::ClearTargetObject() {
     targetOwner_.reset();
     targetLifetime_.reset();
     hasTargetObject_ = false;
-    TargetChanged();
+    Refresh();
 }
 
 ReflectedObject PropertySolver::StartObject() const {
@@ -170,6 +178,16 @@ std::optional<bool> PropertySolver::ReadBool(std::string_view path) {
     return std::nullopt;
 }
 
+std::optional<float> PropertySolver::ReadFloat(std::string_view path) {
+    std::optional<FieldValue> value = ReadValue(path);
+    if (!value) return std::nullopt;
+    if (const float* number = std::get_if<float>(&*value)) return *number;
+    if (const double* number = std::get_if<double>(&*value)) return static_cast<float>(*number);
+    if (const int* number = std::get_if<int>(&*value)) return static_cast<float>(*number);
+    WarnOnce(path, "\"" + prop + "\" is not a number");
+    return std::nullopt;
+}
+
 std::optional<std::string> PropertySolver::GetStringValue() {
     std::optional<FieldValue> value = ReadValue(propertyPath);
     if (!value) return std::nullopt;
@@ -190,6 +208,10 @@ int PropertySolver::GetIntValue(std::string_view path) {
     if (const int* number = std::get_if<int>(&*value)) return *number;
     WarnOnce(path, "\"" + prop + "\" is not an integer");
     return 0;
+}
+
+float PropertySolver::GetFloatValue() {
+    return ReadFloat(propertyPath).value_or(0.f);
 }
 
 void PropertySolver::WarnOnce(std::string_view path, const std::string& problem) {

@@ -47,18 +47,25 @@ public:
 
     // The text form of the value ("12", "0.5", "true"); none when the path does not resolve.
     std::optional<std::string> GetStringValue();
-    // The value as a boolean or integer; false or 0 when it does not resolve or has another type.
+    // The value as a boolean or number; false or 0 when it does not resolve or has another type.
     bool GetBoolValue();
     int GetIntValue();
     int GetIntValue(std::string_view path);
+    // Any number (a ratio, a count) as a float.
+    float GetFloatValue();
 
     void Reflect(platform::Fields& fields) override;
+    // Widgets show the value once on their first frame, or every frame when `realtime`.
+    void Start() override;
+    void Update() override;
 
 protected:
-    // The start object changed by code: widgets show the new value at once.
-    virtual void TargetChanged() {}
+    // Shows the value now; also when the target object changes, so a panel made this frame
+    // shows its mission before it is first drawn.
+    virtual void Refresh() {}
     std::optional<platform::FieldValue> ReadValue(std::string_view path);
     std::optional<bool> ReadBool(std::string_view path);
+    std::optional<float> ReadFloat(std::string_view path);
 
 private:
     void SetTargetObject(platform::ReflectedObject object, std::shared_ptr<const void> owner,

@@ -25,23 +25,12 @@ void TextBinder::Reflect(Fields& fields) {
     fields.Field("template", textTemplate);
 }
 
-void TextBinder::Start() {
-    text = GetComponent<ui::Text>();
-    if (!text) Logger::Warning("TextBinder on \"" + gameObject().Name() + "\" has no Text");
-    if (!realtime) SetValue();
-}
-
-void TextBinder::Update() {
-    if (realtime) SetValue();
-}
-
-void TextBinder::TargetChanged() {
-    // A panel gets its target right after it is made: show the value before its first frame.
-    if (!text) text = GetComponent<ui::Text>();
-    SetValue();
-}
-
-void TextBinder::SetValue() {
+void TextBinder::Refresh() {
+    if (!lookedForText) {
+        lookedForText = true;
+        text = GetComponent<ui::Text>();
+        if (!text) Logger::Warning("TextBinder on \"" + gameObject().Name() + "\" has no Text");
+    }
     if (!text) return;
     std::string pattern = localized ? Localization::Get(textTemplate) : textTemplate;
     if (pattern.empty()) return;

@@ -17,16 +17,13 @@ public:
     std::string textTemplate;
 
     void Reflect(platform::Fields& fields) override;
-    void Start() override;
-    void Update() override;
 
 protected:
-    void TargetChanged() override;
+    void Refresh() override;
 
 private:
-    void SetValue();
-
     platform::Ref<platform::ui::Text> text;
+    bool lookedForText = false;
 };
 
 }  // namespace rotavo
