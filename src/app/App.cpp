@@ -14,6 +14,7 @@
 #include "helicopter/Autopilot.h"
 #include "helicopter/PlayerLogic.h"
 #include "level/LevelConfig.h"
+#include "level/menus/MenuManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ContentValidator.h"
 #include "platform/engine/Engine.h"
@@ -134,6 +135,9 @@ void AddLevelSummary(nlohmann::json& summary) {
     PlayerLogic* logic = player ? player->GetComponent<PlayerLogic>() : nullptr;
     summary["playerState"] =
         logic ? nlohmann::json(std::string(EnumName(logic->state))) : nlohmann::json(nullptr);
+    MenuManager* menus = level->menuManager.Get();
+    summary["menuState"] =
+        menus ? nlohmann::json(std::string(EnumName(menus->state))) : nlohmann::json(nullptr);
 }
 
 void PrintSummary(const std::string& startScene, const Engine& engine, const RunStart& start) {
