@@ -22,7 +22,7 @@ void Tutorial::Awake() {
 void Tutorial::OnEnable() {
     // Every time it opens, not only the first: the pause menu had the focus meanwhile.
     if (!PlatformUtil::IsControllerPlatform()) return;
-    Transform* close = transform().Find(CLOSE_BUTTON_NAME);
+    Transform* close = transform().Find(CLOSE_BUTTON_PATH);
     StartSequence(MenuFocus::SelectOneFrameLater({close ? &close->gameObject() : nullptr}));
 }
 

@@ -10,7 +10,7 @@ class LevelConfig;
 // platform once at the first run). Time stands still while it is up.
 class Tutorial : public platform::Component {
 public:
-    static constexpr const char* CLOSE_BUTTON_NAME = "Close";
+    static constexpr const char* CLOSE_BUTTON_PATH = "Dialog/Close";
 
     platform::Ref<LevelConfig> levelConfig;
 
