@@ -98,6 +98,7 @@ void LevelConfig::Reflect(Fields& fields) {
                    "minWideness is above maxWideness");
 
     fields.Property("levelState", [this] { return std::string(EnumName(levelState)); });
+    fields.Property("levelNumber", [] { return levelNumber; });
     fields.Property("LevelName", [this] { return GetLevelName(); });
     fields.Property("CurrentScore", [this] { return CurrentScore(); });
     fields.Property("CurrentStage", [this] { return CurrentStage(); });

@@ -10,10 +10,11 @@ namespace rotavo {
 using namespace platform;
 
 void HudMenu::Reflect(Fields& fields) {
+    fields.Object("LevelConfig", [this] { return levelConfig.Get(); });
     fields.Operation("Pause", [this] { Pause(); });
 }
 
-void HudMenu::Start() {
+void HudMenu::Awake() {
     levelConfig = SceneManager::FindObjectOfType<LevelConfig>();
     stopwatch = gameObject().GetComponentInChildren<StopwatchTimer>(Inactive::Include);
 }

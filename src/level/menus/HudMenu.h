@@ -14,7 +14,7 @@ public:
     platform::Ref<LevelConfig> levelConfig;
 
     void Reflect(platform::Fields& fields) override;
-    void Start() override;
+    void Awake() override;
     void Update() override;
 
     void Pause();
