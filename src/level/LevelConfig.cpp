@@ -284,10 +284,8 @@ void LevelConfig::Pause() {
     if (levelState != LevelState::PAUSED) {
         stateBeforePause = levelState;
         levelState = LevelState::PAUSED;
-        // Only the picture of the game itself: back from the help overlay the screen shows a
-        // menu.
-        TakeScreenshot();
     }
+    TakeScreenshot();
     if (MenuManager* menus = menuManager.Get()) {
         LoadScreenshotInto(menus->pauseMenu);
         menus->ShowPauseMenu();

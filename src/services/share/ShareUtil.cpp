@@ -5,6 +5,7 @@
 
 #include "platform/engine/Logger.h"
 #include "platform/files/DataFolder.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Texture.h"
@@ -15,14 +16,31 @@ namespace rotavo {
 
 using namespace platform;
 
+namespace {
+
+constexpr Range SCREENSHOT_PIXELS{16.0, 8192.0};
+
+}  // namespace
+
 std::filesystem::path ShareUtil::ScreenshotPath() {
     return DataFolder::Resolve(SCREENSHOT_FILE);
 }
 
+void ShareUtil::Reflect(Fields& fields) {
+    fields.Field("screenshotWidth", screenshotWidth, SCREENSHOT_PIXELS);
+    fields.Field("screenshotHeight", screenshotHeight, SCREENSHOT_PIXELS);
+}
+
 void ShareUtil::TakeScreenshot() {
-    RenderModule* render = RenderModule::Current();
-    if (!render) return;
-    std::optional<Image> picture = render->CaptureFrame(3);
+    Camera* camera = Camera::Main();
+    if (!RenderModule::Current() || !camera) return;
+    if (!screenshotRenderTexture)
+        screenshotRenderTexture = Texture::CreateRenderTarget(screenshotWidth, screenshotHeight);
+    std::shared_ptr<Texture> normalTarget = camera->TargetTexture();
+    camera->SetTargetTexture(screenshotRenderTexture);
+    camera->Render();
+    std::optional<Image> picture = screenshotRenderTexture->ReadPixels(3);
+    camera->SetTargetTexture(std::move(normalTarget));
     if (!picture) return;
     std::filesystem::path path = ScreenshotPath();
     std::string error;

@@ -7,8 +7,12 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Image.h"
+#include "platform/render/RenderFixture.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 namespace rotavo::test {
@@ -41,6 +45,34 @@ TEST_F(ShareUtilTest, TheScreenshotFileIsShownAndABadOneLeavesThePicture) {
 TEST_F(ShareUtilTest, WithoutDrawingNoScreenshotIsWritten) {
     GameObject::Create("Share").AddComponent<ShareUtil>().TakeScreenshot();
     EXPECT_FALSE(std::filesystem::exists(ShareUtil::ScreenshotPath()));
+}
+
+class ShareUtilDrawnTest : public RenderFixture {};
+
+TEST_F(ShareUtilDrawnTest, TheScreenshotIsWhatTheMainCameraSeesWithoutTheMenus) {
+    Camera& camera = MakeCamera(RED);
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<ui::Canvas>();
+    GameObject& cover = GameObject::Create("Cover", &canvas.transform());
+    auto& rect = cover.AddComponent<ui::RectTransform>();
+    rect.anchorMin = {0.f, 0.f};
+    rect.anchorMax = {1.f, 1.f};
+    rect.sizeDelta = {0.f, 0.f};
+    cover.AddComponent<ui::Image>().color = GREEN;
+    Step();
+
+    auto& share = GameObject::Create("Share").AddComponent<ShareUtil>();
+    share.screenshotWidth = 320;
+    share.screenshotHeight = 180;
+    share.TakeScreenshot();
+    EXPECT_EQ(camera.TargetTexture(), nullptr) << "the camera draws to the screen again";
+    auto texture = Texture::Load(ShareUtil::ScreenshotPath());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 320);
+    EXPECT_EQ(texture->Height(), 180);
+    std::optional<Image> pixels = texture->ReadPixels(3);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->PixelAt(160, 90), RED);
 }
 
 }  // namespace
