@@ -53,11 +53,6 @@ void MenuManager::Awake() {
     ShowHud();
 }
 
-GameObject* MenuManager::HelpOverlay() const {
-    return (PlatformUtil::Current() == PlatformUtil::Platform::APPLE_TV ? tvosTutorial : tutorial)
-        .Get();
-}
-
 void MenuManager::ShowHud() {
     Show(MenuState::HUD, {.hud = true});
 }
@@ -93,7 +88,8 @@ void MenuManager::ShowCompleteMenu() {
 
 void MenuManager::Show(MenuState shown, Screens screens) {
     state = shown;
-    // Hidden first, so the screen shown last takes the focus it asks for.
+    // Hidden first, so the screen shown last takes the focus it asks for. The television has a
+    // help overlay of its own.
     bool television = PlatformUtil::Current() == PlatformUtil::Platform::APPLE_TV;
     std::pair<const Ref<GameObject>*, bool> roots[] = {
         {&hud, screens.hud},

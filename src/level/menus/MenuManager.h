@@ -54,9 +54,6 @@ public:
     // The stage-complete banner over the HUD.
     void ShowCompleteMenu();
 
-    // The help overlay of this platform (the television one has its own).
-    platform::GameObject* HelpOverlay() const;
-
 private:
     struct Screens {
         bool hud = false;
