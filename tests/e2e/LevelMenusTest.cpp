@@ -51,6 +51,24 @@ TEST_F(LevelMenusTest, TheBackKeyPausesWithThePlayButtonSelected) {
     EXPECT_TRUE(Element(summary, "MenuCanvas/Hud/PauseButton").is_null()) << "the HUD is hidden";
 }
 
+// Help and back with the keyboard alone: the selection moves to HELP, the overlay's CLOSE returns
+// to the pause menu, whose PLAY resumes.
+TEST_F(LevelMenusTest, TheKeyboardWalksThePauseMenuTheHelpAndBack) {
+    nlohmann::json summary = Play(R"([{"at": 10.0, "key": "Escape"}, {"at": 10.5, "key": "Right"},
+        {"at": 10.7, "key": "Right"}, {"at": 10.9, "key": "Right"}, {"at": 11.2, "key": "Return"},
+        {"at": 11.6, "key": "Return"}, {"at": 12.0, "key": "Return"}])",
+                                  740);
+    EXPECT_EQ(summary["levelState"], "RUNNING");
+    EXPECT_EQ(summary["menuState"], "HUD");
+
+    summary = Play(R"([{"at": 10.0, "key": "Escape"}, {"at": 10.5, "key": "Right"},
+        {"at": 10.7, "key": "Right"}, {"at": 10.9, "key": "Right"}, {"at": 11.2, "key": "Return"}])",
+                   700);
+    EXPECT_EQ(summary["levelState"], "PAUSED");
+    EXPECT_EQ(summary["menuState"], "TUTORIAL");
+    EXPECT_EQ(Element(summary, "MenuCanvas/Tutorial/Dialog/Close")["selected"], true);
+}
+
 TEST_F(LevelMenusTest, DrowningOffersAContinueWithItsCountdown) {
     nlohmann::json summary = Play(DROWN, 900);
     EXPECT_EQ(summary["levelState"], "CONTINUE");
