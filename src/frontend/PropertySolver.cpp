@@ -99,7 +99,7 @@ void PropertySolver::SetTargetObject(ReflectedObject object, std::shared_ptr<con
     targetLifetime_ = std::move(lifetime);
     hasTargetObject_ = true;
     warned_.clear();
-    lastNullMessage_.clear();
+    nullPaths_.clear();
     Refresh();
 }
 
@@ -145,15 +145,14 @@ ReflectedObject PropertySolver::ResolveFinalProperty(std::string_view path) {
         if (!reader.object) {
             // Debug only: a path through something not there yet is normal in a menu, so the
             // line is written when it starts, not every frame.
-            std::string message = "Null value encountered at " + std::string(names[i]) +
-                                  " while traversing " + std::string(path);
-            if (message != lastNullMessage_) Log::Debug(message);
-            lastNullMessage_ = std::move(message);
+            if (nullPaths_.emplace(path).second)
+                Log::Debug("Null value encountered at " + std::string(names[i]) +
+                           " while traversing " + std::string(path));
             return {};
         }
         current = std::move(reader.object);
     }
-    lastNullMessage_.clear();
+    if (!nullPaths_.empty()) nullPaths_.erase(std::string(path));
     prop = std::string(names.back());
     return current;
 }

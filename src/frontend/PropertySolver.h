@@ -79,7 +79,8 @@ private:
     std::weak_ptr<const void> targetLifetime_;
     bool hasTargetObject_ = false;
     std::set<std::string> warned_;
-    std::string lastNullMessage_;
+    // Paths whose null value has been logged, until they resolve again.
+    std::set<std::string> nullPaths_;
 };
 
 }  // namespace rotavo

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "frontend/DisableByProperty.h"
+#include "frontend/FillByProperty.h"
 #include "frontend/TextBinder.h"
 #include "missions/kinds/SavePeople.h"
 #include "platform/engine/Logger.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/EngineTest.h"
 
@@ -87,6 +89,20 @@ TEST_F(PropertyBindingTest, ValuesReadAsTextAndNumbers) {
     EXPECT_EQ(multiplier.prop, "CurrentScore");
 }
 
+TEST_F(PropertyBindingTest, FillByPropertyFillsItsImageByTheRatio) {
+    GameObject& bar = GameObject::Create("Bar");
+    auto& image = bar.AddComponent<ui::Image>();
+    auto& fill = bar.AddComponent<FillByProperty>();
+    fill.target = &board.gameObject();
+    fill.propertyPath = "LevelConfig.Multiplier";
+    score.multiplier = 0.25f;
+    Step();
+    EXPECT_FLOAT_EQ(image.fillAmount, 0.25f);
+    score.multiplier = 1.5f;
+    Step();
+    EXPECT_FLOAT_EQ(image.fillAmount, 1.f);
+}
+
 TEST_F(PropertyBindingTest, NotRealtimeSetsTheValueOnce) {
     TextBinder& binder = Binder("{}", "LevelConfig.CurrentScore");
     binder.realtime = false;
@@ -108,6 +124,13 @@ TEST_F(PropertyBindingTest, PathThroughAMissingObjectLogsTheNullMessageOnce) {
               1);
     EXPECT_FALSE(binder.ResolveFinalProperty());
     EXPECT_EQ(Shown(binder), "SCORE");
+
+    // Once the object is back, its next absence is news again.
+    board.level = &score;
+    Step();
+    board.level = nullptr;
+    Step();
+    EXPECT_EQ(log.Count("Null value encountered at LevelConfig"), 2);
 }
 
 TEST_F(PropertyBindingTest, MissingPropertyWarnsOnceNamingTheObjectAndPath) {

@@ -11,6 +11,7 @@
 #include "missions/kinds/SomersaultMission.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/GlobalPlayerState.h"
@@ -80,6 +81,9 @@ TEST_F(MissionDisplayTest, PanelsOfMissionsQueuedWithinTheInstantiatePeriodAppea
     EXPECT_EQ(Shown(), (std::vector<std::string>{
                            "MissionStatusPanel | SAVE 3 PEOPLE | MISSION | 33% DONE",
                            "NewMissionPanel | DO A SOMERSAULT | NEW MISSION | REWARD: 5 COINS"}));
+    auto* fill = display->panels[0]->transform().Find("ProgressBar/Fill");
+    ASSERT_NE(fill, nullptr);
+    EXPECT_FLOAT_EQ(fill->gameObject().GetComponent<ui::Image>()->fillAmount, 1.f / 3.f);
     // Stacked top down, oldest first, without overlapping.
     auto* first = display->panels[0]->GetComponent<ui::RectTransform>();
     auto* second = display->panels[1]->GetComponent<ui::RectTransform>();
