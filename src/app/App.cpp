@@ -14,6 +14,7 @@
 #include "helicopter/Autopilot.h"
 #include "helicopter/PlayerLogic.h"
 #include "level/LevelConfig.h"
+#include "level/menus/MenuManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ContentValidator.h"
 #include "platform/engine/Engine.h"
@@ -43,14 +44,34 @@ namespace {
 // stage even when nobody clears them (ten simulated minutes a stage).
 constexpr int FRAME_CAP_PER_STAGE = 10 * 60 * 60;
 
+// Counts the stages cleared as the stage number rises; starting over (back to stage 1) clears
+// none and takes nothing back.
+class StageClearCounter : public Component {
+public:
+    int cleared = 0;
+
+    void LateUpdate() override {
+        if (LevelConfig::levelNumber > lastStage) cleared += LevelConfig::levelNumber - lastStage;
+        lastStage = LevelConfig::levelNumber;
+    }
+
+private:
+    int lastStage = LevelConfig::levelNumber;
+};
+
 // The lifetime counters and the balance at the start of a run, to tell what the run did.
 struct RunStart {
-    int stage = LevelConfig::levelNumber;
     int saves = StatsUtil::GetInt(StatsUtil::Stat::SAVES);
     int deaths = StatsUtil::GetInt(StatsUtil::Stat::DEATHS);
     std::chrono::steady_clock::time_point wallClock = std::chrono::steady_clock::now();
+    Ref<StageClearCounter> stages =
+        &GameObject::Create(SceneManager::PersistentScene(), "StageClearCounter")
+             .AddComponent<StageClearCounter>();
 
-    int StagesCleared() const { return LevelConfig::levelNumber - stage; }
+    int StagesCleared() const {
+        const StageClearCounter* counter = stages.Get();
+        return counter ? counter->cleared : 0;
+    }
 };
 
 bool RunIsOver() {
@@ -134,6 +155,9 @@ void AddLevelSummary(nlohmann::json& summary) {
     PlayerLogic* logic = player ? player->GetComponent<PlayerLogic>() : nullptr;
     summary["playerState"] =
         logic ? nlohmann::json(std::string(EnumName(logic->state))) : nlohmann::json(nullptr);
+    MenuManager* menus = level->menuManager.Get();
+    summary["menuState"] =
+        menus ? nlohmann::json(std::string(EnumName(menus->state))) : nlohmann::json(nullptr);
 }
 
 void PrintSummary(const std::string& startScene, const Engine& engine, const RunStart& start) {

@@ -11,9 +11,20 @@
 #include "level/SpawnerSelection.h"
 #include "level/TrackingRadar.h"
 #include "level/WeightedRandomSpawner.h"
+#include "level/menus/CompleteMenu.h"
+#include "level/menus/ContinueMenu.h"
+#include "level/menus/ContinueTimerBar.h"
+#include "level/menus/ContinueWithAdButton.h"
+#include "level/menus/FinishedMenu.h"
+#include "level/menus/HudMenu.h"
+#include "level/menus/MenuManager.h"
+#include "level/menus/PauseMenu.h"
+#include "level/menus/StopwatchTimer.h"
+#include "level/menus/Tutorial.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "progress/RotavoModel.h"
 #include "services/ads/RemovedAllAdsManager.h"
+#include "services/share/ShareUtil.h"
 
 namespace rotavo {
 
@@ -33,6 +44,17 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<RotavoModel>("RotavoModel");
     ComponentRegistry::Register<RemovedAllAdsManager>("RemovedAllAdsManager");
     ComponentRegistry::Register<TrackingRadar>("TrackingRadar");
+    ComponentRegistry::Register<ShareUtil>("ShareUtil");
+    ComponentRegistry::Register<MenuManager>("MenuManager");
+    ComponentRegistry::Register<HudMenu>("HudMenu");
+    ComponentRegistry::Register<PauseMenu>("PauseMenu");
+    ComponentRegistry::Register<ContinueMenu>("ContinueMenu");
+    ComponentRegistry::Register<ContinueTimerBar>("ContinueTimerBar");
+    ComponentRegistry::Register<ContinueWithAdButton>("ContinueWithAdButton");
+    ComponentRegistry::Register<FinishedMenu>("FinishedMenu");
+    ComponentRegistry::Register<CompleteMenu>("CompleteMenu");
+    ComponentRegistry::Register<StopwatchTimer>("StopwatchTimer");
+    ComponentRegistry::Register<Tutorial>("Tutorial");
 }
 
 }  // namespace rotavo

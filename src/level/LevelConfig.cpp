@@ -11,6 +11,7 @@
 #include "level/LevelGenerator.h"
 #include "level/Platform.h"
 #include "level/PlayerSpawn.h"
+#include "level/menus/MenuManager.h"
 #include "missions/MissionManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Logger.h"
@@ -22,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
@@ -29,9 +31,12 @@
 #include "progress/Timer.h"
 #include "progress/Timers.h"
 #include "services/LanguageInitializer.h"
+#include "services/PlatformUtil.h"
+#include "services/achievements/AchievementUtil.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/logging/Log.h"
+#include "services/share/ShareUtil.h"
 
 namespace rotavo {
 
@@ -56,6 +61,9 @@ constexpr float TUTORIAL_DIE_SECONDS = 2.f;
 constexpr int STAGES_PER_PASS_CLIP = 5;
 constexpr const char* MAIN_MENU_SCENE = "menutest";
 constexpr const char* SELECT_ROTAVO_SCENE = "selectrotavo";
+// Stages whose clearing unlocks an achievement.
+constexpr int ACE_PILOT_STAGE = 10;
+constexpr int TOP_GUN_STAGE = 15;
 
 }  // namespace
 
@@ -90,6 +98,7 @@ void LevelConfig::Reflect(Fields& fields) {
                    "minWideness is above maxWideness");
 
     fields.Property("levelState", [this] { return std::string(EnumName(levelState)); });
+    fields.Property("levelNumber", [] { return levelNumber; });
     fields.Property("LevelName", [this] { return GetLevelName(); });
     fields.Property("CurrentScore", [this] { return CurrentScore(); });
     fields.Property("CurrentStage", [this] { return CurrentStage(); });
@@ -103,6 +112,7 @@ void LevelConfig::Reflect(Fields& fields) {
     fields.Operation("Resume", [this] { Resume(); });
     fields.Operation("TogglePause", [this] { TogglePause(); });
     fields.Operation("ShowHud", [this] { ShowHud(); });
+    fields.Operation("Tutorial", [this] { Tutorial(); });
     fields.Operation("Die", [this] { Die(); });
     fields.Operation("ContinueWithCoins", [this] { ContinueWithCoins(); });
     fields.Operation("ContinueWithVideo", [this] { ContinueWithVideo(); });
@@ -134,6 +144,11 @@ void LevelConfig::Awake() {
 
 void LevelConfig::Start() {
     // Collaborators are looked up once the whole scene is live.
+    menuManager = SceneManager::FindObjectOfType<MenuManager>();
+    if (!menuManager)
+        Logger::Warning("No MenuManager in scene \"" + gameObject().scene().Name() +
+                        "\": the level shows no menus");
+    shareUtil = SceneManager::FindObjectOfType<ShareUtil>();
     adManager = SceneManager::FindObjectOfType<AdManager>();
     if (!adManager)
         Logger::Warning("No AdManager in scene \"" + gameObject().scene().Name() +
@@ -259,6 +274,10 @@ void LevelConfig::SetHelpLine(std::string text) {
 void LevelConfig::Run() {
     levelState = LevelState::RUNNING;
     if (MissionManager* missions = missionManager.Get()) missions->CheckForMissions();
+    // The television has no pause menu to find the help in, so it opens once by itself.
+    if (PlatformUtil::Current() == PlatformUtil::Platform::APPLE_TV &&
+        !GlobalPlayerState::Instance().HasPassedTutorial)
+        Tutorial();
 }
 
 void LevelConfig::Pause() {
@@ -266,12 +285,18 @@ void LevelConfig::Pause() {
         stateBeforePause = levelState;
         levelState = LevelState::PAUSED;
     }
+    TakeScreenshot();
+    if (MenuManager* menus = menuManager.Get()) {
+        LoadScreenshotInto(menus->pauseMenu);
+        menus->ShowPauseMenu();
+    }
     Time::SetTimeScale(0.f);
 }
 
 void LevelConfig::Resume() {
     if (levelState == LevelState::PAUSED) levelState = stateBeforePause;
     Time::SetTimeScale(1.f);
+    if (MenuManager* menus = menuManager.Get()) menus->ShowHud();
 }
 
 void LevelConfig::TogglePause() {
@@ -284,7 +309,12 @@ void LevelConfig::TogglePause() {
 }
 
 void LevelConfig::ShowHud() {
+    if (MenuManager* menus = menuManager.Get()) menus->ShowHud();
     Resume();
+}
+
+void LevelConfig::Tutorial() {
+    if (MenuManager* menus = menuManager.Get()) menus->ShowTutorial();
 }
 
 Sequence LevelConfig::Finish() {
@@ -295,7 +325,12 @@ Sequence LevelConfig::Finish() {
     PlayPassLevelClip(
         std::min(static_cast<int>(passLevelClips.size()) - 1, levelNumber / STAGES_PER_PASS_CLIP));
     SendMissionEvent(MissionEventType::PASS_LEVEL);
+    if (MenuManager* menus = menuManager.Get()) menus->ShowCompleteMenu();
     isHighScore = GlobalPlayerState::Instance().OnFinishLevel(level, levelNumber);
+    if (levelNumber == ACE_PILOT_STAGE)
+        AchievementUtil::TriggerAchievement(AchievementEnum::ACE_PILOT);
+    else if (levelNumber == TOP_GUN_STAGE)
+        AchievementUtil::TriggerAchievement(AchievementEnum::TOP_GUN);
     // A cleared stage is kept whatever ends the run later, a kill included, with the lifetime
     // statistics it counted.
     GlobalPlayerState::Save();
@@ -327,10 +362,14 @@ Sequence LevelConfig::Continue() {
     levelState = LevelState::CONTINUE;
     SendEvent("die");
     co_await WaitForSeconds{Random::Shared().Range(CONTINUE_MIN_DELAY, CONTINUE_MAX_DELAY)};
+    if (levelState == LevelState::CONTINUE) TakeScreenshot();
     co_await WaitForSeconds{CONTINUE_OFFER_DELAY};
     // The player may have ended the run with the back key meanwhile.
     if (levelState != LevelState::CONTINUE) co_return;
-    if (!ContinuePossibleWithCoins() && !ContinuePossibleWithVideo()) Die();
+    if (!ContinuePossibleWithCoins() && !ContinuePossibleWithVideo())
+        Die();
+    else if (MenuManager* menus = menuManager.Get())
+        menus->ShowContinueMenu();
 }
 
 bool LevelConfig::ContinuePossibleWithCoins() {
@@ -383,11 +422,16 @@ void LevelConfig::DoContinue(bool adFinished) {
             camera->OnContinue(helicopter->GetComponent<PlayerLogic>());
     }
     levelState = LevelState::RUNNING;
+    if (MenuManager* menus = menuManager.Get()) menus->ShowHud();
 }
 
 void LevelConfig::Die() {
     levelState = LevelState::DEAD;
     SendMissionEvent(MissionEventType::PLAYER_DEATH);
+    if (MenuManager* menus = menuManager.Get()) {
+        LoadScreenshotInto(menus->finishedMenu);
+        menus->ShowFinishedMenu(isHighScore);
+    }
     GlobalPlayerState::Save();
     currentScore = levelNumber - 1;
     if (AdManager* ads = adManager.Get()) ads->IncrementInterstitialCounter();
@@ -412,11 +456,34 @@ void LevelConfig::StartOver() {
 
 void LevelConfig::GoToMainMenu() {
     Time::SetTimeScale(1.f);
-    SceneManager::LoadScene(MAIN_MENU_SCENE);
+    LeaveLevelFor(MAIN_MENU_SCENE);
 }
 
 void LevelConfig::SelectRotavo() {
-    SceneManager::LoadScene(SELECT_ROTAVO_SCENE);
+    LeaveLevelFor(SELECT_ROTAVO_SCENE);
+}
+
+void LevelConfig::LeaveLevelFor(const char* sceneName) {
+    if (SceneManager::SceneExists(sceneName)) {
+        SceneManager::LoadScene(sceneName);
+        return;
+    }
+    // The menus would start the next run at stage 1 too.
+    Logger::Warning(std::string("No scene \"") + sceneName + "\": starting the level over instead");
+    Time::SetTimeScale(1.f);
+    levelNumber = 1;
+    StartSequence(Restart(0.f));
+}
+
+void LevelConfig::TakeScreenshot() {
+    if (ShareUtil* share = shareUtil.Get()) share->TakeScreenshot();
+}
+
+void LevelConfig::LoadScreenshotInto(const Ref<GameObject>& screen) {
+    GameObject* root = screen.Get();
+    Transform* holder = root ? root->transform().Find(MenuManager::SCREENSHOT_PATH) : nullptr;
+    auto* image = holder ? holder->gameObject().GetComponent<ui::RawImage>() : nullptr;
+    if (image) ShareUtil::LoadScreenshot(*image);
 }
 
 void LevelConfig::SendEvent(std::string_view name) {

@@ -22,7 +22,9 @@ class Text;
 class AdManager;
 class FollowPlayer;
 class Human;
+class MenuManager;
 class MissionManager;
+class ShareUtil;
 
 // The spine of a level run, one per level scene: builds the stage, owns the level state machine
 // (start-up, running, paused, continue after a crash, finished, dead, restarting), the stage
@@ -63,10 +65,12 @@ public:
     platform::Ref<platform::ui::Text> helpText;  // the one-line text over the play field
     bool generateLevel = true;
     float helpTextDuration = 0.f;
+    platform::Ref<MenuManager> menuManager;
     platform::Ref<AdManager> adManager;
     platform::Ref<MissionManager> missionManager;
     int coinsPerContinue = MIN_COINS_PER_CONTINUE;
     platform::Ref<FollowPlayer> followPlayer;
+    platform::Ref<ShareUtil> shareUtil;
     platform::Ref<platform::GameObject> tutorialHelperAfterTutorial;
     float chopperMinY = 3.5f;  // below it the helicopter drowns
     LevelState stateBeforePause = LevelState::INITIALIZING;
@@ -113,6 +117,8 @@ public:
     void Resume();
     void TogglePause();
     void ShowHud();
+    // The help overlay.
+    void Tutorial();
 
     platform::Sequence Finish();
     platform::Sequence FinishTutorial();
@@ -146,6 +152,12 @@ private:
     // Counts a game event in the missions when the scene has a mission manager.
     void SendMissionEvent(MissionEventType type);
     void PlayPassLevelClip(int index);
+    void TakeScreenshot();
+    // Shows the screenshot in the raw image of that menu screen, when the level has the screen.
+    void LoadScreenshotInto(const platform::Ref<platform::GameObject>& screen);
+    // Loads a front-end scene; without it (a build with the levels only) a fresh run starts, so
+    // the button never leaves the player where they were.
+    void LeaveLevelFor(const char* sceneName);
     // "LevelConfig on "<object>"", for messages.
     std::string Owner();
 

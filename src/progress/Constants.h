@@ -15,6 +15,8 @@ public:
     static constexpr const char* TAG_PLAYER = "Player";
     static constexpr const char* TAG_SEA = "Sea";
     static constexpr const char* TAG_RAFT = "Raft";
+    // The in-level menu canvas.
+    static constexpr const char* TAG_MENU_CANVAS = "MenuCanvas";
     // The grab point of a ladder or winch hook: the last rung, the hook head.
     static constexpr const char* TAG_LADDER = "Ladder";
     // The helicopter's own parts, the parts of a dead one, and contacts that never damage.

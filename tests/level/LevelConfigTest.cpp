@@ -354,12 +354,30 @@ TEST_F(LevelConfigTest, RestartKeepsTheStageAndStartOverResetsIt) {
 }
 
 TEST_F(LevelConfigTest, GoingToTheMainMenuKeepsTheStage) {
+    content.Write("scenes/menutest.json", R"({"objects": []})");
     LevelConfig::levelNumber = 3;
     LevelConfig& level = Running();
     level.Pause();
     level.GoToMainMenu();
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.f);
+    Step(2);
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "menutest");
     EXPECT_EQ(LevelConfig::levelNumber, 3);
+}
+
+TEST_F(LevelConfigTest, WithoutTheFrontEndScenesTheExitsStartAFreshRun) {
+    for (auto leave : {&LevelConfig::GoToMainMenu, &LevelConfig::SelectRotavo}) {
+        LevelConfig::levelNumber = 3;
+        LevelConfig& level = Running();
+        Ref<LevelConfig> before = &level;
+        level.Pause();
+        (level.*leave)();
+        EXPECT_FLOAT_EQ(Time::TimeScale(), 1.f);
+        Step(2);
+        EXPECT_FALSE(before) << "the level was reloaded";
+        EXPECT_EQ(SceneManager::ActiveScene().Name(), "level");
+        EXPECT_EQ(LevelConfig::levelNumber, 1) << "a run from the menus starts at stage 1";
+    }
 }
 
 TEST_F(LevelConfigTest, TutorialDeathShowsItsTextAndRestarts) {

@@ -75,7 +75,9 @@ LevelConfig& LevelSandbox::LoadLevel(std::string_view extraConfigFields) {
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
             {"name": "Help", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]},
         {"name": "Ads", "components": [{"type": "RemovedAllAdsManager"}]},
-        {"name": "Camera", "components": [{"type": "TestCamera"}]}
+        {"name": "Camera", "components": [{"type": "TestCamera"}]})" +
+                                           (extraObjects.empty() ? "" : ",\n" + extraObjects) +
+                                           R"(
     ]})");
     EXPECT_TRUE(SceneManager::LoadNow("level"));
     Step();

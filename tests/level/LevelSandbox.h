@@ -48,6 +48,8 @@ protected:
     std::string AnalyticsLog() const;
 
     ContentSandbox content;
+    // More objects of the level scene, as JSON array members.
+    std::string extraObjects;
 };
 
 }  // namespace rotavo::test
