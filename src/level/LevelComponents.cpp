@@ -2,6 +2,11 @@
 
 #include "level/Blocker.h"
 #include "level/BlockerRandomFlipX.h"
+#include "level/Coin.h"
+#include "level/CoinTextUpdater.h"
+#include "level/ConstantSpawner.h"
+#include "level/HardRoute.h"
+#include "level/LootCrate.h"
 #include "level/MultiSpawner.h"
 #include "level/OilRigLevelConfig.h"
 #include "level/Platform.h"
@@ -31,6 +36,11 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<RandomizeYPosition>("RandomizeYPosition");
     ComponentRegistry::Register<RotavoModel>("RotavoModel");
     ComponentRegistry::Register<RemovedAllAdsManager>("RemovedAllAdsManager");
+    ComponentRegistry::Register<ConstantSpawner>("ConstantSpawner");
+    ComponentRegistry::Register<Coin>("Coin");
+    ComponentRegistry::Register<CoinTextUpdater>("CoinTextUpdater");
+    ComponentRegistry::Register<LootCrate>("LootCrate");
+    ComponentRegistry::Register<HardRoute>("HardRoute");
 }
 
 }  // namespace rotavo
