@@ -53,8 +53,7 @@ void Coin::Awake() {
     coinText = FindCoinText();
     SetTrail(false);
     startScale = transform().LocalScale();
-    Tweens::Scale(transform(),
-                  {startScale.x + POP_GROWTH, startScale.y + POP_GROWTH, startScale.z},
+    Tweens::Scale(transform(), {startScale.x + POP_GROWTH, startScale.y + POP_GROWTH, startScale.z},
                   POP_SECONDS)
         .SetEase(Ease::InOutCubic);
     Tweens::MoveY(transform(), transform().Position().y + POP_RISE, POP_SECONDS)

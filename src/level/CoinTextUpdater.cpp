@@ -53,10 +53,10 @@ void CoinTextUpdater::FlashRed() {
     if (!label) return;
     colorTween.Kill();
     label->color = RED;
-    colorTween = Tweens::To([label] { return label->color; },
-                            [label](Color value) { label->color = value; }, Color::White(),
-                            FLASH_SECONDS)
-                     .SetTarget(gameObject());
+    colorTween =
+        Tweens::To([label] { return label->color; }, [label](Color value) { label->color = value; },
+                   Color::White(), FLASH_SECONDS)
+            .SetTarget(gameObject());
 }
 
 void CoinTextUpdater::Show() {

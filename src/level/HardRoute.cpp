@@ -19,7 +19,8 @@ void HardRoute::Reflect(Fields& fields) {
 }
 
 void HardRoute::Awake() {
-    if (!indicatingParticle) indicatingParticle = gameObject().GetComponentInChildren<ParticleEmitter>();
+    if (!indicatingParticle)
+        indicatingParticle = gameObject().GetComponentInChildren<ParticleEmitter>();
 }
 
 void HardRoute::OnTriggerExit2D(Collider2D& other) {

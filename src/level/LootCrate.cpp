@@ -7,6 +7,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -102,12 +103,20 @@ void LootCrate::Start() {
     if (SpriteRenderer* renderer = spriteRenderer.Get()) renderer->sprite = *sprite;
 }
 
+void LootCrate::LateUpdate() {
+    if (SpriteRenderer* renderer = spriteRenderer.Get())
+        renderer->flipX = renderer->transform().LossyScale().x < 0.f;
+}
+
 const SpriteRef& LootCrate::SpriteOfType(const SpriteRef& regular, const SpriteRef& x2,
                                          const SpriteRef& x3) const {
     switch (type) {
-        case LootType::X3: return x3;
-        case LootType::X2: return x2;
-        case LootType::REGULAR: break;
+        case LootType::X3:
+            return x3;
+        case LootType::X2:
+            return x2;
+        case LootType::REGULAR:
+            break;
     }
     return regular;
 }

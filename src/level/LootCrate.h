@@ -48,6 +48,8 @@ public:
     void Reflect(platform::Fields& fields) override;
     void Awake() override;
     void Start() override;
+    // Its markings stay readable in a mirrored module.
+    void LateUpdate() override;
     void OnTriggerEnter2D(platform::Collider2D& other) override;
     void OnCollisionEnter2D(const platform::Collision2D& collision) override;
 
