@@ -2,6 +2,7 @@
 
 #include "app/sample/SampleBlinker.h"
 #include "app/sample/SampleSpinner.h"
+#include "frontend/DisableByDateRange.h"
 #include "helicopter/Autopilot.h"
 #include "helicopter/HelicopterComponents.h"
 #include "level/CameraComponents.h"
@@ -31,6 +32,7 @@ void RegisterComponents() {
     RegisterProgressComponents();
     ComponentRegistry::Register<Autopilot>("Autopilot");
     RegisterMissionComponents();
+    ComponentRegistry::Register<DisableByDateRange>("DisableByDateRange");
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }

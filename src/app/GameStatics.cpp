@@ -1,5 +1,6 @@
 #include "app/GameStatics.h"
 
+#include "frontend/DisableByDateRange.h"
 #include "level/LevelConfig.h"
 #include "missions/MissionManager.h"
 #include "progress/GlobalPlayerState.h"
@@ -20,6 +21,7 @@ void ResetGameStatics() {
     Timers::Reload();
     AdManager::interstitialCounter = 0;
     AchievementUtil::ClearTriggered();
+    DisableByDateRange::SetCalendar({});
 }
 
 }  // namespace rotavo

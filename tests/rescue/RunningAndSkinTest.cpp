@@ -94,8 +94,8 @@ protected:
 
 TEST_F(RunningAndSkinTest, ARunnerRunsToTheWallAheadTurnsAndComesBack) {
     Deck();
-    LogCapture log;
     HumanRunning& runner = TemplateRunner(0.f);
+    LogCapture log;
     auto& body = *runner.GetComponent<Rigidbody2D>();
     Step();
     const float speed = runner.constantSpeed;
