@@ -60,6 +60,10 @@ void Coin::Awake() {
         .SetEase(Ease::InOutCubic);
     if (GameObject* counter = coinText.Get())
         coinTextUpdater = counter->GetComponent<CoinTextUpdater>();
+}
+
+void Coin::Start() {
+    // Its audio source is enabled only once the whole coin is awake.
     if (auto* sound = GetComponent<AudioSource>()) sound->Play();
 }
 

@@ -32,6 +32,7 @@ public:
     static void Spray(const platform::TemplateRef& spray, platform::Vector3 offset, int coins);
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:

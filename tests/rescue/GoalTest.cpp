@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "level/ConstantSpawner.h"
 #include "level/LevelSandbox.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/ParticleEmitter.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "rescue/Goal.h"
@@ -24,7 +24,7 @@ protected:
     GoalTest() {
         content.Write("templates/Effects/Coins.json", R"({"name": "Coins",
             "transform": {"position": [0, 1]},
-            "components": [{"type": "ParticleEmitter", "playOnAwake": false, "emissionRate": 0}]})");
+            "components": [{"type": "ConstantSpawner", "baseSpawnTime": 10}]})");
         content.Write("templates/Effects/Confetti.json", R"({"name": "Confetti"})");
     }
 
@@ -75,10 +75,10 @@ TEST_F(GoalTest, TheLastSaveOfStageThreePaysThreeCoinsAndFinishesTheStage) {
     EXPECT_FLOAT_EQ(person.transform().Position().x, 40.f);
     EXPECT_FALSE(person.GetComponent<Rigidbody2D>()) << "a passenger no longer moves by physics";
     EXPECT_EQ(GlobalPlayerState::Instance().coins, coins + 3);
-    Transform* effect = goal->transform().Find("Coins");
-    ASSERT_NE(effect, nullptr);
-    EXPECT_FLOAT_EQ(effect->Position().y, 2.f) << "the template's offset over the goal";
-    EXPECT_EQ(effect->gameObject().GetComponent<ParticleEmitter>()->ParticleCount(), 3);
+    auto* spray = SceneManager::FindObjectOfType<ConstantSpawner>();
+    ASSERT_NE(spray, nullptr);
+    EXPECT_FLOAT_EQ(spray->transform().Position().y, 2.f) << "the template's offset over the goal";
+    EXPECT_EQ(spray->spawnCount, 3) << "a coin flies to the counter for each coin paid";
     EXPECT_NE(goal->transform().Find("Confetti"), nullptr);
     EXPECT_EQ(config().levelState, State::FINISHED);
 }
@@ -93,7 +93,7 @@ TEST_F(GoalTest, NobodyIsSavedWhileTheLevelIsNotRunning) {
     EXPECT_TRUE(person.gameObject().CompareTag(Constants::TAG_PEOPLE));
     EXPECT_EQ(GlobalPlayerState::Instance().coins, coins);
     EXPECT_EQ(config().levelState, State::CONTINUE) << "no stage cleared after a crash";
-    EXPECT_EQ(goal->transform().Find("Coins"), nullptr);
+    EXPECT_EQ(SceneManager::FindObjectOfType<ConstantSpawner>(), nullptr);
 }
 
 TEST_F(GoalTest, AchievementsTellADroppedPersonAndOneThatWasInTheSea) {
