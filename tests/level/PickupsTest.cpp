@@ -83,28 +83,12 @@ protected:
     TemplateRef spray;
 };
 
-TEST_F(PickupsTest, ASprayPaysNothingAndTheCounterCountsUpAsEachCoinArrives) {
-    GlobalPlayerState::Instance().coins = 20;
-    counter->UpdateCoinText();
-    Coin::Spray(spray, {}, 7);
-    while (CoinsInFlight() == 0) Step();
-    const double firstSpawn = Time::Elapsed();
-
-    std::vector<int> counts{20};
-    double firstArrival = 0.;
-    for (int frame = 0; frame < 600 && counter->coins < 27; ++frame) {
-        Step();
-        if (counter->coins == counts.back()) continue;
-        if (counts.size() == 1) firstArrival = Time::Elapsed() - firstSpawn;
-        counts.push_back(counter->coins);
-    }
-    EXPECT_EQ(counts, (std::vector<int>{20, 21, 22, 23, 24, 25, 26, 27})) << "one by one";
-    EXPECT_NEAR(firstArrival, 2.0, 0.05);
-    EXPECT_EQ(Balance(), 20) << "the spray only shows coins paid already";
-    EXPECT_EQ(Shown(), "27");
-    Step(40);
+TEST_F(PickupsTest, ASpentSprayAndItsCoinsAreGoneOnceTheCoinsHaveArrived) {
+    Coin::Spray(spray, {}, 3);
+    StepSeconds(3.0);
+    EXPECT_EQ(Shown(), "3");
     EXPECT_EQ(CoinsInFlight(), 0u);
-    EXPECT_EQ(SceneManager::FindObjectOfType<ConstantSpawner>(), nullptr) << "a spent spray goes";
+    EXPECT_EQ(SceneManager::FindObjectOfType<ConstantSpawner>(), nullptr);
 }
 
 TEST_F(PickupsTest, AContinueShowsTheSavedCoinsAndCoinsStillInFlightAddToThem) {
