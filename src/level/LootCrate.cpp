@@ -78,8 +78,20 @@ void LootCrate::Reflect(Fields& fields) {
     fields.Property("type", [this] { return static_cast<int>(type); });
 }
 
-void LootCrate::Awake() {
+void LootCrate::Start() {
     if (!spriteRenderer) spriteRenderer = gameObject().GetComponentInChildren<SpriteRenderer>();
+    ReadCollectingLayers();
+    type = DrawType(Random::Shared().Value());
+    const SpriteRef* sprite = &SpriteOfType(regularSprite, x2Sprite, x3Sprite);
+    if (DateRangeActive(christmasStuff))
+        sprite = &SpriteOfType(regularSpriteChristmas, x2SpriteChristmas, x3SpriteChristmas);
+    // The anniversary wins when both seasons meet.
+    if (DateRangeActive(anniversaryStuff))
+        sprite = &SpriteOfType(regularSpriteAnniversary, x2SpriteAnniversary, x3SpriteAnniversary);
+    if (SpriteRenderer* renderer = spriteRenderer.Get()) renderer->sprite = *sprite;
+}
+
+void LootCrate::ReadCollectingLayers() {
     collectingMask = 0;
     for (const std::string& name : collectingLayers) {
         const int layer = Layers::NameToLayer(name);
@@ -90,17 +102,6 @@ void LootCrate::Awake() {
         }
         collectingMask |= 1u << layer;
     }
-}
-
-void LootCrate::Start() {
-    type = DrawType(Random::Shared().Value());
-    const SpriteRef* sprite = &SpriteOfType(regularSprite, x2Sprite, x3Sprite);
-    if (DateRangeActive(christmasStuff))
-        sprite = &SpriteOfType(regularSpriteChristmas, x2SpriteChristmas, x3SpriteChristmas);
-    // The anniversary wins when both seasons meet.
-    if (DateRangeActive(anniversaryStuff))
-        sprite = &SpriteOfType(regularSpriteAnniversary, x2SpriteAnniversary, x3SpriteAnniversary);
-    if (SpriteRenderer* renderer = spriteRenderer.Get()) renderer->sprite = *sprite;
 }
 
 void LootCrate::LateUpdate() {

@@ -46,7 +46,6 @@ public:
     static LootType DrawType(float r);
 
     void Reflect(platform::Fields& fields) override;
-    void Awake() override;
     void Start() override;
     // Its markings stay readable in a mirrored module.
     void LateUpdate() override;
@@ -57,6 +56,7 @@ private:
     const platform::SpriteRef& SpriteOfType(const platform::SpriteRef& regular,
                                             const platform::SpriteRef& x2,
                                             const platform::SpriteRef& x3) const;
+    void ReadCollectingLayers();
     void Touched(platform::GameObject& other);
 
     std::uint32_t collectingMask = 0;

@@ -16,6 +16,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "progress/GlobalPlayerState.h"
 
@@ -33,6 +34,15 @@ public:
     bool OnMissionEvent(const MissionEvent& event) override {
         events.push_back(std::string(EnumName(event.Type())));
         return false;
+    }
+};
+
+// A seasonal switch as the crate sees it: a published "dateRangeActive".
+class SeasonSwitch : public Component {
+public:
+    bool active = false;
+    void Reflect(Fields& fields) override {
+        fields.Property("dateRangeActive", [this] { return active; });
     }
 };
 
@@ -169,7 +179,6 @@ TEST_F(PickupsTest, ACratePaysByItsKindOnceSprayingThatManyCoins) {
             MakePickup<LootCrate>({3.f - helicopter->transform().Position().x, 0.f}, "Collectible");
         crate.collectingLayers = {"Player"};
         crate.coinSpray = spray;
-        crate.Awake();
         Step();
         crate.type = type;
         Fly({3.f, 0.f});
@@ -185,11 +194,43 @@ TEST_F(PickupsTest, ACratePaysByItsKindOnceSprayingThatManyCoins) {
     EXPECT_EQ(log->events, (std::vector<std::string>(3, "COLLECT_CRATE")));
 }
 
+TEST_F(PickupsTest, InSeasonACrateWearsItsSeasonsSpriteAndTheAnniversaryWins) {
+    struct Case {
+        bool christmas;
+        bool anniversary;
+        const char* look;
+    };
+    for (Case c : {Case{false, false, "plain"}, Case{true, false, "Christmas"},
+                   Case{false, true, "Anniversary"}, Case{true, true, "Anniversary"}}) {
+        SCOPED_TRACE(c.look);
+        LootCrate& crate = MakePickup<LootCrate>({20.f, 0.f});
+        crate.gameObject().AddComponent<SpriteRenderer>();
+        // Each look the same for every kind, whatever kind is drawn.
+        for (SpriteRef* sprite : {&crate.regularSprite, &crate.x2Sprite, &crate.x3Sprite})
+            sprite->SetName("plain");
+        for (SpriteRef* sprite :
+             {&crate.regularSpriteChristmas, &crate.x2SpriteChristmas, &crate.x3SpriteChristmas})
+            sprite->SetName("Christmas");
+        for (SpriteRef* sprite : {&crate.regularSpriteAnniversary, &crate.x2SpriteAnniversary,
+                                  &crate.x3SpriteAnniversary})
+            sprite->SetName("Anniversary");
+        const auto season = [&](bool active) {
+            GameObject& stuff = GameObject::Create(scene(), "Season", &crate.transform());
+            stuff.AddComponent<SeasonSwitch>().active = active;
+            return Ref<GameObject>(&stuff);
+        };
+        crate.christmasStuff = season(c.christmas);
+        crate.anniversaryStuff = season(c.anniversary);
+        Step();
+        EXPECT_EQ(crate.GetComponent<SpriteRenderer>()->sprite.Name(), c.look);
+        Destroy(crate.gameObject());
+    }
+}
+
 TEST_F(PickupsTest, OnlyTheCollectingLayersTakeACrate) {
     helicopter->gameObject().SetLayer(Layers::NameToLayer("Wreckage"));
     LootCrate& crate = MakePickup<LootCrate>({}, "Collectible");
     crate.collectingLayers = {"Player"};
-    crate.Awake();
     Step(3);
     EXPECT_EQ(Balance(), 0);
     EXPECT_NE(SceneManager::FindObjectOfType<LootCrate>(), nullptr);
