@@ -55,6 +55,7 @@ void PlayerLogic::Reflect(Fields& fields) {
     fields.Field("explosionEffect", explosionEffect);
     fields.Field("ladderRung", ladderRung);
     fields.Field("oilSplashEffect", oilSplashEffect);
+    fields.Field("rankUpEffect", rankUpEffect);
     fields.Property("maxHealth", [this] { return maxHealth; });
     fields.Operation("ApplyEmpEffect", [this] { ApplyEmpEffect(); });
 }
@@ -98,6 +99,7 @@ void PlayerLogic::Start() {
         smokeParticleSystems.emplace_back(emitter);
     if (FollowPlayer* camera = SceneManager::FindObjectOfType<FollowPlayer>())
         camera->UpdatePlayer(this);
+    currentRank = GlobalPlayerState::Instance().GetCurrentRank();
     BuildLadder();
     LetOwnPartsThrough();
     for (ControlScheme* scheme : gameObject().GetComponents<ControlScheme>()) {
@@ -121,6 +123,7 @@ void PlayerLogic::Update() {
         state == PlayerState::DEAD)
         return;
 
+    ShowRankUp();
     Facing();
 
     ControlScheme* scheme = controls.Get();
@@ -186,6 +189,14 @@ void PlayerLogic::OnParticleCollision(GameObject& emitter) {
         Templates::Instantiate(*splash, at, 0.f);
     }
     Stalling();
+}
+
+void PlayerLogic::ShowRankUp() {
+    const int rank = GlobalPlayerState::Instance().GetCurrentRank();
+    if (currentRank >= rank) return;
+    currentRank = rank;
+    if (const Template* effect = rankUpEffect.Get())
+        Templates::Instantiate(*effect, transform().Position(), 0.f, &transform());
 }
 
 void PlayerLogic::Idle() {
@@ -464,6 +475,16 @@ void PlayerLogic::OnGrab(Human& person) {
 void PlayerLogic::OnLooseGrip(Human& person) {
     carrying = false;
     LetThrough(person, false);
+}
+
+int PlayerLogic::CollectLootCrate(LootType type) {
+    LaunchEvent(MissionEvent(MissionEventType::COLLECT_CRATE));
+    return GlobalPlayerState::Instance().CollectLootCrate(type);
+}
+
+int PlayerLogic::OnTraverseHardRoute() {
+    LaunchEvent(MissionEvent(MissionEventType::TRAVERSE_HARD_ROUTE));
+    return GlobalPlayerState::Instance().TraverseHardRoute();
 }
 
 void PlayerLogic::OnSave(Human& person) {

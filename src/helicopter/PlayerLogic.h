@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "level/LootCrate.h"
 #include "platform/audio/SoundRef.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
@@ -34,6 +35,7 @@ class WinchHook;
 class PlayerLogic : public platform::Component {
 public:
     enum class PlayerState { SPAWNED, IDLE, MOVING, DEAD, STALLING };
+    using LootType = LootCrate::LootType;
 
     // The floor used when the scene has no level run controller.
     static constexpr float DEFAULT_CHOPPER_MIN_Y = -3.5f;
@@ -74,6 +76,10 @@ public:
     bool isFlipped = false;
     bool doingSomeraultForward = false;
     bool doingSomersaultBackward = false;
+    // The player's rank when last compared; a higher one shows the rank-up effect.
+    int currentRank = -1;
+    // Shown on the helicopter when the rank rises.
+    platform::TemplateRef rankUpEffect;
     platform::Ref<platform::GameObject> raft;
     // The people the fuselage turns to.
     std::vector<platform::Ref<Human>> humans;
@@ -156,6 +162,9 @@ public:
     // A person's grab joint is gone.
     void OnLooseGrip(Human& person);
     void OnSave(Human& person);
+    // The pickups pay through the helicopter, which tells the missions; both return the coins.
+    int CollectLootCrate(LootType type);
+    int OnTraverseHardRoute();
 
 private:
     platform::Sequence DrownDelay();
@@ -170,6 +179,7 @@ private:
     // The fuselage and the ladder fall free as wreckage.
     void LeaveWreckage();
     void LaunchEvent(const MissionEvent& event);
+    void ShowRankUp();
     void Idle();
     void Moving();
     void Facing();

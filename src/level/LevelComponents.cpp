@@ -2,6 +2,11 @@
 
 #include "level/Blocker.h"
 #include "level/BlockerRandomFlipX.h"
+#include "level/Coin.h"
+#include "level/CoinTextUpdater.h"
+#include "level/ConstantSpawner.h"
+#include "level/HardRoute.h"
+#include "level/LootCrate.h"
 #include "level/MultiSpawner.h"
 #include "level/OilRigLevelConfig.h"
 #include "level/Platform.h"
@@ -55,6 +60,11 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<CompleteMenu>("CompleteMenu");
     ComponentRegistry::Register<StopwatchTimer>("StopwatchTimer");
     ComponentRegistry::Register<Tutorial>("Tutorial");
+    ComponentRegistry::Register<ConstantSpawner>("ConstantSpawner");
+    ComponentRegistry::Register<Coin>("Coin");
+    ComponentRegistry::Register<CoinTextUpdater>("CoinTextUpdater");
+    ComponentRegistry::Register<LootCrate>("LootCrate");
+    ComponentRegistry::Register<HardRoute>("HardRoute");
 }
 
 }  // namespace rotavo

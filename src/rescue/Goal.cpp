@@ -1,12 +1,12 @@
 #include "rescue/Goal.h"
 
+#include "level/Coin.h"
 #include "level/LevelConfig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Template.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/render/ParticleEmitter.h"
 #include "progress/Constants.h"
 #include "rescue/Human.h"
 #include "services/Utils.h"
@@ -38,22 +38,20 @@ void Goal::OnTriggerEnter2D(Collider2D& other) {
     if (person) person->OnSave(gameObject());
 
     const int coins = level->OnSave(person);
-    if (GameObject* effect = Celebrate(coinEffect))
-        if (auto* emitter = effect->GetComponentInChildren<ParticleEmitter>()) emitter->Emit(coins);
+    Coin::Spray(coinEffect, transform().Position(), coins);
     Celebrate(confettiEffect);
     if (AudioSource* source = audioSource.Get())
         if (const SoundRef* clip = Utils::GetRandom(onGoalSounds)) source->PlayOneShot(*clip);
 }
 
-GameObject* Goal::Celebrate(const TemplateRef& effect) {
+void Goal::Celebrate(const TemplateRef& effect) {
     const Template* source = effect.Get();
     // Made below the goal, so the template's own position is its offset from the goal and the
     // first burst already comes out there.
     GameObject* instance = source ? Templates::Instantiate(*source, &transform()) : nullptr;
-    if (!instance) return nullptr;
+    if (!instance) return;
     instance->transform().SetRotation(0.f);
     platform::Destroy(*instance, EFFECT_LIFETIME);
-    return instance;
 }
 
 }  // namespace rotavo

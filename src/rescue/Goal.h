@@ -21,6 +21,7 @@ public:
     // The celebration effects clean up after this long.
     static constexpr float EFFECT_LIFETIME = 5.f;
 
+    // A coin spray (Coin::Spray) at its template's offset from the goal.
     platform::TemplateRef coinEffect;
     platform::TemplateRef confettiEffect;
     std::vector<platform::SoundRef> onGoalSounds;
@@ -30,8 +31,8 @@ public:
     void OnTriggerEnter2D(platform::Collider2D& other) override;
 
 private:
-    // The effect at its template's offset from the goal; null when it cannot be made.
-    platform::GameObject* Celebrate(const platform::TemplateRef& effect);
+    // The effect at its template's offset from the goal, for a few seconds.
+    void Celebrate(const platform::TemplateRef& effect);
 
     platform::Ref<platform::AudioSource> audioSource;
     platform::Ref<LevelConfig> levelConfig;

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "level/Coin.h"
+#include "level/CoinTextUpdater.h"
+#include "level/ConstantSpawner.h"
 #include "level/LevelSandbox.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/ParticleEmitter.h"
+#include "platform/ui/Text.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "rescue/Goal.h"
@@ -24,7 +29,10 @@ protected:
     GoalTest() {
         content.Write("templates/Effects/Coins.json", R"({"name": "Coins",
             "transform": {"position": [0, 1]},
-            "components": [{"type": "ParticleEmitter", "playOnAwake": false, "emissionRate": 0}]})");
+            "components": [{"type": "ConstantSpawner", "spawnTemplate": "Effects/Coin",
+                "baseSpawnTime": 0.1, "destroyWhenSpent": true}]})");
+        content.Write("templates/Effects/Coin.json",
+                      R"({"name": "Coin", "components": [{"type": "Coin"}]})");
         content.Write("templates/Effects/Confetti.json", R"({"name": "Confetti"})");
     }
 
@@ -75,12 +83,42 @@ TEST_F(GoalTest, TheLastSaveOfStageThreePaysThreeCoinsAndFinishesTheStage) {
     EXPECT_FLOAT_EQ(person.transform().Position().x, 40.f);
     EXPECT_FALSE(person.GetComponent<Rigidbody2D>()) << "a passenger no longer moves by physics";
     EXPECT_EQ(GlobalPlayerState::Instance().coins, coins + 3);
-    Transform* effect = goal->transform().Find("Coins");
-    ASSERT_NE(effect, nullptr);
-    EXPECT_FLOAT_EQ(effect->Position().y, 2.f) << "the template's offset over the goal";
-    EXPECT_EQ(effect->gameObject().GetComponent<ParticleEmitter>()->ParticleCount(), 3);
+    auto* spray = SceneManager::FindObjectOfType<ConstantSpawner>();
+    ASSERT_NE(spray, nullptr);
+    EXPECT_FLOAT_EQ(spray->transform().Position().y, 2.f) << "the template's offset over the goal";
+    EXPECT_EQ(spray->spawnCount, 3) << "a coin flies to the counter for each coin paid";
     EXPECT_NE(goal->transform().Find("Confetti"), nullptr);
     EXPECT_EQ(config().levelState, State::FINISHED);
+}
+
+TEST_F(GoalTest, ASevenCoinRescuePaysAtOnceWhileTheCounterCountsUpAsTheCoinsArrive) {
+    RunningStage(7);
+    GameObject::Create(scene(), "Someone still waiting").SetTag(Constants::TAG_PEOPLE);
+    GameObject& text = GameObject::Create(scene(), Coin::COIN_TEXT_NAME);
+    text.AddComponent<ui::Text>();
+    CoinTextUpdater& counter = text.AddComponent<CoinTextUpdater>();
+    Step();
+    const int before = GlobalPlayerState::Instance().coins;
+    ASSERT_EQ(counter.coins, before);
+
+    Arriving();
+    Step();
+    EXPECT_EQ(GlobalPlayerState::Instance().coins, before + 7) << "paid at once";
+    while (SceneManager::FindObjectsOfType<Coin>().empty()) Step();
+    const double firstSpawn = Time::Elapsed();
+    std::vector<int> shown{counter.coins};
+    double firstArrival = 0.;
+    for (int frame = 0; frame < 600 && counter.coins < before + 7; ++frame) {
+        Step();
+        if (counter.coins == shown.back()) continue;
+        if (shown.size() == 1) firstArrival = Time::Elapsed() - firstSpawn;
+        shown.push_back(counter.coins);
+    }
+    std::vector<int> oneByOne;
+    for (int n = 0; n <= 7; ++n) oneByOne.push_back(before + n);
+    EXPECT_EQ(shown, oneByOne);
+    EXPECT_NEAR(firstArrival, 2.0, 0.05);
+    EXPECT_EQ(text.GetComponent<ui::Text>()->text, std::to_string(before + 7));
 }
 
 TEST_F(GoalTest, NobodyIsSavedWhileTheLevelIsNotRunning) {
@@ -93,7 +131,7 @@ TEST_F(GoalTest, NobodyIsSavedWhileTheLevelIsNotRunning) {
     EXPECT_TRUE(person.gameObject().CompareTag(Constants::TAG_PEOPLE));
     EXPECT_EQ(GlobalPlayerState::Instance().coins, coins);
     EXPECT_EQ(config().levelState, State::CONTINUE) << "no stage cleared after a crash";
-    EXPECT_EQ(goal->transform().Find("Coins"), nullptr);
+    EXPECT_EQ(SceneManager::FindObjectOfType<ConstantSpawner>(), nullptr);
 }
 
 TEST_F(GoalTest, AchievementsTellADroppedPersonAndOneThatWasInTheSea) {
