@@ -36,9 +36,9 @@ GameObject* FindCoinText() {
 
 }  // namespace
 
-void Coin::Spray(const TemplateRef& spray, Vector3 offset, int coins) {
+void Coin::Spray(const TemplateRef& spray, Vector3 offset, int coins, Transform* parent) {
     const Template* source = spray.Get();
-    GameObject* instance = source ? Templates::Instantiate(*source) : nullptr;
+    GameObject* instance = source ? Templates::Instantiate(*source, parent) : nullptr;
     if (!instance) return;
     Transform& placed = instance->transform();
     placed.SetPosition(placed.Position() + offset);

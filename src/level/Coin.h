@@ -28,8 +28,10 @@ public:
     bool isDead = false;
 
     // Creates a coin spray (a template with a ConstantSpawner of coins) moved by `offset` from
-    // its template's own position, and has it throw `coins` coins.
-    static void Spray(const platform::TemplateRef& spray, platform::Vector3 offset, int coins);
+    // its template's own position (under `parent` when given, so it follows it), and has it throw
+    // `coins` coins.
+    static void Spray(const platform::TemplateRef& spray, platform::Vector3 offset, int coins,
+                      platform::Transform* parent = nullptr);
 
     void Awake() override;
     void Start() override;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "helicopter/PlayerLogic.h"
+#include "level/CoinTextUpdater.h"
 #include "level/FollowPlayer.h"
 #include "level/LevelGenerator.h"
 #include "level/Platform.h"
@@ -332,9 +333,9 @@ Sequence LevelConfig::Finish() {
     else if (levelNumber == TOP_GUN_STAGE)
         AchievementUtil::TriggerAchievement(AchievementEnum::TOP_GUN);
     // A cleared stage is kept whatever ends the run later, a kill included, with the lifetime
-    // statistics it counted.
-    GlobalPlayerState::Save();
+    // statistics it counted: those first, so a save file that shows the stage has them too.
     Preferences::Save();
+    GlobalPlayerState::Save();
     ++levelNumber;
     currentScore = levelNumber;
     co_await WaitForSeconds{FINISH_RESTART_SECONDS};
@@ -423,6 +424,9 @@ void LevelConfig::DoContinue(bool adFinished) {
     }
     levelState = LevelState::RUNNING;
     if (MenuManager* menus = menuManager.Get()) menus->ShowHud();
+    // The coin counter shows the balance again: the continue's price is paid.
+    if (auto* counter = SceneManager::FindObjectOfType<CoinTextUpdater>())
+        counter->UpdateCoinText();
 }
 
 void LevelConfig::Die() {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "level/Coin.h"
 #include "level/LevelConfig.h"
 #include "missions/Mission.h"
 #include "missions/MissionCatalogue.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
-#include "platform/render/ParticleEmitter.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
@@ -128,19 +128,8 @@ void MissionManager::PayStoredCompletions(MissionProgress& display) {
 }
 
 void MissionManager::ShowCoinEffect(int coins) {
-    const Template* effect = coinEffect.Get();
-    GameObject* helicopter = SceneManager::FindWithTag(Constants::TAG_PLAYER);
-    if (!effect || !helicopter) return;
-    Transform& parent = helicopter->transform();
-    GameObject* spray = Templates::Instantiate(*effect, parent.Position(), 0.f, &parent);
-    if (!spray) return;
-    auto* emitter = spray->GetComponentInChildren<ParticleEmitter>();
-    if (!emitter) {
-        Logger::Warning("The coin effect \"" + coinEffect.Path() + "\" has no ParticleEmitter");
-        return;
-    }
-    emitter->Emit(coins);
-    Destroy(*spray, emitter->startLifetime.y);
+    if (GameObject* helicopter = SceneManager::FindWithTag(Constants::TAG_PLAYER))
+        Coin::Spray(coinEffect, {}, coins, &helicopter->transform());
 }
 
 void MissionManager::CheckForMissions() {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "level/ConstantSpawner.h"
 #include "level/LevelConfig.h"
 #include "missions/MissionCatalogue.h"
 #include "missions/MissionPanelParent.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/FileSystem.h"
-#include "platform/render/ParticleEmitter.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Timer.h"
@@ -60,7 +60,7 @@ protected:
         if (withDisplay)
             display = &GameObject::Create("Display").AddComponent<RecordingMissionDisplay>();
         auto& manager = GameObject::Create("Missions").AddComponent<MissionManager>();
-        manager.coinEffect.SetPath("Effects/Missions/CoinSpray");
+        manager.coinEffect.SetPath("Effects/CoinSpray");
         Step();
         return manager;
     }
@@ -76,9 +76,9 @@ protected:
     std::string AnalyticsLog() const {
         return FileSystem::ReadAll(DataFolder::Resolve(Analytics::LOG_FILE)).value_or("");
     }
-    ParticleEmitter* CoinSpray() {
+    ConstantSpawner* CoinSpray() {
         GameObject* helicopter = SceneManager::FindWithTag(Constants::TAG_PLAYER);
-        return helicopter ? helicopter->GetComponentInChildren<ParticleEmitter>() : nullptr;
+        return helicopter ? helicopter->GetComponentInChildren<ConstantSpawner>() : nullptr;
     }
 
     RecordingMissionDisplay* display = nullptr;
@@ -105,10 +105,11 @@ TEST_F(MissionManagerTest, ACompletedMissionPaysWithACoinSprayAndLeavesTheList) 
     EXPECT_EQ(player().coins, 5);
     EXPECT_EQ(player().LastMissionType, "SavePeople");
     EXPECT_TRUE(missions().empty());
-    ParticleEmitter* spray = CoinSpray();
+    ConstantSpawner* spray = CoinSpray();
     ASSERT_NE(spray, nullptr) << "the coin effect rides on the helicopter";
-    EXPECT_EQ(spray->ParticleCount(), 5);
-    EXPECT_EQ(spray->transform().Position(), (Vector3{4.f, 6.f, 0.f}));
+    EXPECT_EQ(spray->spawnCount, 5);
+    EXPECT_EQ(spray->transform().Parent(),
+              &SceneManager::FindWithTag(Constants::TAG_PLAYER)->transform());
     EXPECT_NE(
         AnalyticsLog().find(
             R"("data":{"mission":"SavePeople","rotavo":"STARTER","stage":1},"event":"completeMission")"),
@@ -130,7 +131,7 @@ TEST_F(MissionManagerTest, TheCoinDoublerDoublesThePayButNotTheRewardText) {
     manager.LaunchEvent(MissionEvent(Type::SEAGULL_ATTACK_SURVIVED));
     EXPECT_EQ(player().coins, 10);
     ASSERT_NE(CoinSpray(), nullptr);
-    EXPECT_EQ(CoinSpray()->ParticleCount(), 10);
+    EXPECT_EQ(CoinSpray()->spawnCount, 10);
     ASSERT_EQ(display->missions.size(), 1u);
     EXPECT_EQ(display->missions[0]->RewardText(), "REWARD: 5 COINS");
 }
@@ -173,7 +174,7 @@ TEST_F(MissionManagerTest, AMissionStoredCompletePaysOnceAtTheStageStart) {
     ASSERT_EQ(display->shown.size(), 2u);
     EXPECT_EQ(display->shown[0].rfind("complete SomersaultMission", 0), 0u) << display->shown[0];
     ASSERT_NE(CoinSpray(), nullptr);
-    EXPECT_EQ(CoinSpray()->ParticleCount(), 5);
+    EXPECT_EQ(CoinSpray()->spawnCount, 5);
     EXPECT_NE(AnalyticsLog().find(R"("mission":"SomersaultMission")"), std::string::npos)
         << AnalyticsLog();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "helicopter/Autopilot.h"
+#include "level/ConstantSpawner.h"
 #include "level/LevelConfig.h"
 #include "missions/Mission.h"
 #include "missions/MissionCatalogue.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/render/ParticleEmitter.h"
 #include "platform/ui/Text.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
@@ -71,14 +71,11 @@ protected:
         }
     }
 
-    // The coins the mission's spray on the helicopter is showing.
-    static int CoinSprayParticles() {
+    // The coins the mission's spray on the helicopter throws.
+    static int CoinSprayCoins() {
         GameObject* helicopter = SceneManager::FindWithTag(Constants::TAG_PLAYER);
-        if (!helicopter) return 0;
-        for (ParticleEmitter* emitter : helicopter->GetComponentsInChildren<ParticleEmitter>())
-            if (emitter->gameObject().Name() == "Mission Coin Spray")
-                return emitter->ParticleCount();
-        return 0;
+        auto* spray = helicopter ? helicopter->GetComponentInChildren<ConstantSpawner>() : nullptr;
+        return spray ? spray->spawnCount : 0;
     }
 
     std::vector<Ref<MissionPanel>> seen;
@@ -105,7 +102,7 @@ TEST_F(SavePeopleSceneTest, ThePilotsThirdRescueCompletesTheMissionAndItPays) {
     EXPECT_TRUE(player().Missions().empty());
     EXPECT_EQ(player().LastMissionType, "SavePeople");
     EXPECT_EQ(LevelState(), State::FINISHED) << "the third was the stage's last person";
-    EXPECT_EQ(CoinSprayParticles(), 5);
+    EXPECT_EQ(CoinSprayCoins(), 5);
     StepUntil([&] { return shown.size() == 4; });
     EXPECT_EQ(shown, (std::vector<std::string>{
                          "MissionStatusPanel 0% DONE", "MissionStatusPanel 33% DONE",

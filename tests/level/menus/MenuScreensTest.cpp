@@ -16,6 +16,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Timer.h"
 #include "progress/Timers.h"
@@ -101,6 +102,17 @@ TEST_F(MenuScreensTest, ACrashWithTooFewCoinsOffersOnlyTheVideo) {
     ButtonAt(std::string(CONTINUE) + "StopButton").Click();
     EXPECT_EQ(level.levelState, State::DEAD);
     EXPECT_EQ(menus().state, Menu::FINISHED_MENU);
+}
+
+TEST_F(MenuScreensTest, AContinueForCoinsShowsTheBalanceLeftOnTheHud) {
+    GlobalPlayerState::Instance().coins = 12;
+    Running();
+    auto& counter = *At("MenuCanvas/Hud/Coins/CoinText").GetComponent<ui::Text>();
+    EXPECT_EQ(counter.text, "12");
+    CrashIntoTheOffer();
+    ButtonAt(std::string(CONTINUE) + "HorizontalButtons/CoinContinue").Click();
+    EXPECT_EQ(GlobalPlayerState::Instance().coins, 7);
+    EXPECT_EQ(counter.text, "7");
 }
 
 TEST_F(MenuScreensTest, TheCountdownShrinksChangesColourAndEndsTheRun) {
