@@ -26,6 +26,14 @@ struct DateRange {
 
 }  // namespace
 
+bool DisableByDateRange::InSeason(const GameObject* object) {
+    if (!object) return false;
+    for (const DisableByDateRange* season :
+         object->GetComponentsInChildren<DisableByDateRange>(Inactive::Include))
+        if (season->IsDateRangeActive()) return true;
+    return false;
+}
+
 void DisableByDateRange::Reflect(Fields& fields) {
     // "type" names the component kind in content, so the field goes by a longer name there.
     fields.Field("dateRangeType", type);

@@ -22,6 +22,9 @@ public:
     void Awake() override;
 
     bool IsDateRangeActive() const { return dateRangeActive; }
+    // True when the object or one of its children carries a switch whose season it is (what the
+    // seasonal looks of people and crates ask); false for none.
+    static bool InSeason(const platform::GameObject* object);
 
     // Whether the day lies in one of the type's two ranges, both ends included.
     static bool InDateRange(Type type, std::chrono::year_month_day day);

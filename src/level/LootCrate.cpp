@@ -1,5 +1,6 @@
 #include "level/LootCrate.h"
 
+#include "frontend/DisableByDateRange.h"
 #include "helicopter/PlayerLogic.h"
 #include "level/Coin.h"
 #include "platform/engine/Layers.h"
@@ -15,44 +16,6 @@
 namespace rotavo {
 
 using namespace platform;
-
-namespace {
-
-// Reads the date-range switch's published flag by name, so the crate needs nothing of its code.
-class FlagReader final : public Fields {
-public:
-    explicit FlagReader(std::string_view name) : name_(name) {}
-    bool found = false;
-    bool value = false;
-
-protected:
-    void Visit(std::string_view, FieldAccess, FieldFlag) override {}
-    bool WantsProperty(std::string_view name) override { return name == name_; }
-    void ReceiveProperty(std::string_view, FieldValue received) override {
-        if (const bool* flag = std::get_if<bool>(&received)) {
-            found = true;
-            value = *flag;
-        }
-    }
-
-private:
-    std::string_view name_;
-};
-
-constexpr const char* DATE_RANGE_FLAG = "dateRangeActive";
-
-bool DateRangeActive(const Ref<GameObject>& season) {
-    const GameObject* stuff = season.Get();
-    if (!stuff) return false;
-    for (Component* component : stuff->GetComponents<Component>()) {
-        FlagReader reader(DATE_RANGE_FLAG);
-        component->Reflect(reader);
-        if (reader.found) return reader.value;
-    }
-    return false;
-}
-
-}  // namespace
 
 LootCrate::LootType LootCrate::DrawType(float r) {
     if (r > X3_ABOVE) return LootType::X3;
@@ -83,10 +46,10 @@ void LootCrate::Start() {
     ReadCollectingLayers();
     type = DrawType(Random::Shared().Value());
     const SpriteRef* sprite = &SpriteOfType(regularSprite, x2Sprite, x3Sprite);
-    if (DateRangeActive(christmasStuff))
+    if (DisableByDateRange::InSeason(christmasStuff.Get()))
         sprite = &SpriteOfType(regularSpriteChristmas, x2SpriteChristmas, x3SpriteChristmas);
     // The anniversary wins when both seasons meet.
-    if (DateRangeActive(anniversaryStuff))
+    if (DisableByDateRange::InSeason(anniversaryStuff.Get()))
         sprite = &SpriteOfType(regularSpriteAnniversary, x2SpriteAnniversary, x3SpriteAnniversary);
     if (SpriteRenderer* renderer = spriteRenderer.Get()) renderer->sprite = *sprite;
 }

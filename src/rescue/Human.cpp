@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frontend/DisableByDateRange.h"
 #include "helicopter/PlayerLogic.h"
 #include "missions/MissionManager.h"
 #include "platform/audio/AudioSource.h"
@@ -28,30 +29,6 @@ namespace rotavo {
 using namespace platform;
 
 namespace {
-
-// Reads a named read-only property off a component; the date-range switch publishes its flag
-// that way, so the person needs no compile-time tie to it.
-class FlagReader final : public Fields {
-public:
-    explicit FlagReader(std::string_view name) : name_(name) {}
-    bool found = false;
-    bool value = false;
-
-protected:
-    void Visit(std::string_view, FieldAccess, FieldFlag) override {}
-    bool WantsProperty(std::string_view name) override { return name == name_; }
-    void ReceiveProperty(std::string_view, FieldValue received) override {
-        if (const bool* flag = std::get_if<bool>(&received)) {
-            found = true;
-            value = *flag;
-        }
-    }
-
-private:
-    std::string_view name_;
-};
-
-constexpr const char* DATE_RANGE_FLAG = "dateRangeActive";
 
 float SnapToRightAngle(float degrees) {
     return std::round(degrees / 90.f) * 90.f;
@@ -132,12 +109,7 @@ void Human::Start() {
 }
 
 bool Human::SeasonalLookActive() const {
-    for (Component* component : gameObject().GetComponentsInChildren<Component>()) {
-        FlagReader reader(DATE_RANGE_FLAG);
-        component->Reflect(reader);
-        if (reader.found && reader.value) return true;
-    }
-    return false;
+    return DisableByDateRange::InSeason(&gameObject());
 }
 
 bool Human::LookAllowedHere(const HumanData& row) const {

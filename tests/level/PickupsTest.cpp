@@ -19,6 +19,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "progress/GlobalPlayerState.h"
+#include "support/SeasonSwitch.h"
 
 namespace rotavo::test {
 namespace {
@@ -34,15 +35,6 @@ public:
     bool OnMissionEvent(const MissionEvent& event) override {
         events.push_back(std::string(EnumName(event.Type())));
         return false;
-    }
-};
-
-// A seasonal switch as the crate sees it: a published "dateRangeActive".
-class SeasonSwitch : public Component {
-public:
-    bool active = false;
-    void Reflect(Fields& fields) override {
-        fields.Property("dateRangeActive", [this] { return active; });
     }
 };
 
@@ -216,7 +208,7 @@ TEST_F(PickupsTest, InSeasonACrateWearsItsSeasonsSpriteAndTheAnniversaryWins) {
             sprite->SetName("Anniversary");
         const auto season = [&](bool active) {
             GameObject& stuff = GameObject::Create(scene(), "Season", &crate.transform());
-            stuff.AddComponent<SeasonSwitch>().active = active;
+            AddSeasonSwitch(stuff, active);
             return Ref<GameObject>(&stuff);
         };
         crate.christmasStuff = season(c.christmas);

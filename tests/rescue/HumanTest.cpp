@@ -11,6 +11,7 @@
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
 #include "rescue/RescueFixtures.h"
+#include "support/SeasonSwitch.h"
 
 namespace rotavo::test {
 namespace {
@@ -217,14 +218,6 @@ TEST_F(HumanTest, APersonWithItsHeadUnderWaterGurglesUntilItComesUp) {
 }
 
 // Publishes its flag the way the date-range switch does.
-class SeasonSwitch : public Component {
-public:
-    bool active = true;
-    void Reflect(Fields& fields) override {
-        fields.Property("dateRangeActive", [this] { return active; });
-    }
-};
-
 TEST_F(HumanTest, TheSeasonalLookOnlyWhileASwitchAmongTheChildrenIsActive) {
     Human::HumanData basic;
     basic.spriteSheetName = "BasicGreen";
@@ -237,9 +230,7 @@ TEST_F(HumanTest, TheSeasonalLookOnlyWhileASwitchAmongTheChildrenIsActive) {
         for (int i = 0; i < 5; ++i) {
             Human& person = MakePerson({static_cast<float>(i), 0.f});
             person.humanData = {basic, santa};
-            GameObject::Create(scene(), "Season", &person.transform())
-                .AddComponent<SeasonSwitch>()
-                .active = season;
+            AddSeasonSwitch(GameObject::Create(scene(), "Season", &person.transform()), season);
             Step();
             EXPECT_EQ(person.type == Human::HumanType::CHRISTMAS_SANTA, season);
             EXPECT_EQ(person.selectedHumanData->spriteSheetName, season ? "Santa" : "BasicGreen");
