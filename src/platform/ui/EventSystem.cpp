@@ -131,6 +131,9 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
     selected_ = selected;
     Send<SelectHandler>(selected, [](SelectHandler& h) { h.OnSelect(); });
     selecting_ = false;
+    // A direction held from before a menu gave the focus is not meant for it (the player was
+    // flying): it moves the focus only once let go and pressed again.
+    ignoreHeld_ = moving_;
 }
 
 void EventSystem::Process() {
@@ -224,6 +227,7 @@ void EventSystem::ProcessNavigation() {
     double now = Time::UnscaledElapsed();
     // A tap shorter than a frame never shows in the axes, so presses count on their own.
     if (std::optional<MoveDirection> pressed = PressedDirection()) {
+        ignoreHeld_ = false;
         moving_ = true;
         lastMove_ = *pressed;
         nextMoveAt_ = now + repeatDelay;
@@ -233,8 +237,10 @@ void EventSystem::ProcessNavigation() {
     std::optional<MoveDirection> held = HeldDirection();
     if (!held) {
         moving_ = false;
+        ignoreHeld_ = false;
         return;
     }
+    if (ignoreHeld_) return;
     bool fresh = !moving_ || *held != lastMove_;
     if (!fresh && now < nextMoveAt_) return;
     nextMoveAt_ = now + (fresh ? repeatDelay : 1.0 / std::max(inputActionsPerSecond, 0.1f));
@@ -247,8 +253,10 @@ void EventSystem::Move(MoveDirection direction) {
     GameObject* selected = selected_.Get();
     Selectable* from = selected ? selected->GetComponent<Selectable>() : nullptr;
     if (!from || !from->IsActiveAndEnabled()) return;
-    if (Selectable* next = from->FindSelectable(direction))
+    if (Selectable* next = from->FindSelectable(direction)) {
         SetSelectedGameObject(&next->gameObject());
+        ignoreHeld_ = false;
+    }
 }
 
 }  // namespace rotavo::platform::ui

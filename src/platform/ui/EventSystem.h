@@ -60,6 +60,7 @@ private:
     Vector2 pressPosition_;
 
     bool moving_ = false;
+    bool ignoreHeld_ = false;  // the held direction predates the selection
     MoveDirection lastMove_ = MoveDirection::Left;
     double nextMoveAt_ = 0.0;
 };

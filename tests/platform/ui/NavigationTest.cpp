@@ -80,6 +80,21 @@ TEST_F(NavigationTest, AHeldDirectionRepeatsAfterADelay) {
     EXPECT_EQ(Selected(), Object(1));  // a new push moves at once
 }
 
+TEST_F(NavigationTest, ADirectionHeldBeforeAMenuTookTheFocusWaitsToBeLetGo) {
+    ScriptedInput::SetAxis("Horizontal", 1.f);  // steering right when the menu comes up
+    StepSeconds(1.0);
+    events.SetSelectedGameObject(Object(0));
+    StepSeconds(1.0);
+    EXPECT_EQ(Selected(), Object(0));
+    ScriptedInput::ClearAxis("Horizontal");
+    Step();
+    ScriptedInput::SetAxis("Horizontal", 1.f);
+    Step();
+    EXPECT_EQ(Selected(), Object(1));
+    StepSeconds(0.6);
+    EXPECT_EQ(Selected(), Object(2)) << "a hold begun in the menu repeats as ever";
+}
+
 TEST_F(NavigationTest, TheMouseTakesTheFocusOnlyByClicking) {
     events.SetSelectedGameObject(Object(2));
     ScriptedInput::SetPointerPosition(CentreOf(*buttons[0]));
