@@ -99,7 +99,7 @@ void LevelConfig::Reflect(Fields& fields) {
                    "minWideness is above maxWideness");
 
     fields.Property("levelState", [this] { return std::string(EnumName(levelState)); });
-    fields.Property("levelNumber", [] { return levelNumber; });
+    fields.Property("Stage", [this] { return stage; });
     fields.Property("LevelName", [this] { return GetLevelName(); });
     fields.Property("CurrentScore", [this] { return CurrentScore(); });
     fields.Property("CurrentStage", [this] { return CurrentStage(); });
@@ -175,6 +175,7 @@ void LevelConfig::Start() {
 
 void LevelConfig::StartUp() {
     levelState = LevelState::STARTING_UP;
+    stage = levelNumber;
     SendMissionEvent(MissionEventType::START_LEVEL);
     ShowHelpText(Localization::Get("ui.hud.stage") + " " + std::to_string(levelNumber),
                  STAGE_TEXT_SECONDS);

@@ -162,6 +162,8 @@ private:
     std::string Owner();
 
     int currentScore = 0;
+    // The stage this scene plays; `levelNumber` already names the next one once it is cleared.
+    int stage = 1;
     std::string currentHelpText;
     StageBuilder stageBuilder{*this};
 };

@@ -215,6 +215,10 @@ TEST_F(MenuScreensTest, ClearingAStageShowsTheBannerOverTheHudAndCountsTheAchiev
         EXPECT_TRUE(menus().hud->ActiveSelf());
         EXPECT_TRUE(menus().completeMenu->ActiveSelf());
         EXPECT_EQ(AchievementUtil::Triggered(), c.unlocked) << "stage " << c.stage;
+        Step();
+        EXPECT_EQ(At("MenuCanvas/Hud/Stage").GetComponent<ui::Text>()->text,
+                  "STAGE " + std::to_string(c.stage))
+            << "the HUD names the stage just cleared until the next one loads";
     }
 }
 
