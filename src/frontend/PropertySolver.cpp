@@ -80,6 +80,10 @@ void PropertySolver::Reflect(Fields& fields) {
     fields.Field("localized", localized);
 }
 
+void PropertySolver::OnEnable() {
+    if (realtime) Refresh();
+}
+
 void PropertySolver::Start() {
     if (!realtime) Refresh();
 }

@@ -55,7 +55,10 @@ public:
     float GetFloatValue();
 
     void Reflect(platform::Fields& fields) override;
-    // Widgets show the value once on their first frame, or every frame when `realtime`.
+    // Widgets show the value once on their first frame, or every frame when `realtime`; a
+    // realtime one also as soon as it is enabled, so a screen that opens shows its values in the
+    // first frame it is drawn.
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 

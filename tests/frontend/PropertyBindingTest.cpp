@@ -179,5 +179,14 @@ TEST_F(PropertyBindingTest, DisableByPropertyShowsItsObjectWhileTheValueDiffersF
     }
 }
 
+TEST_F(PropertyBindingTest, AScreenThatOpensShowsItsValuesBeforeItIsFirstDrawn) {
+    TextBinder& binder = Binder("SCORE {}", "LevelConfig.CurrentScore");
+    Step();
+    binder.gameObject().SetActive(false);
+    score.CurrentScore = 7;
+    binder.gameObject().SetActive(true);  // shown this frame, drawn before its next update
+    EXPECT_EQ(Shown(binder), "SCORE 7");
+}
+
 }  // namespace
 }  // namespace rotavo::test
