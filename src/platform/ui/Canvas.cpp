@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Screen.h"
@@ -121,10 +122,17 @@ void Canvas::Refresh() {
             if (t.LocalRotation() != 0.f) t.SetLocalRotation(0.f);
         }
     }
-    gameObject().VisitHierarchy(Inactive::Exclude, [](const GameObject& object) {
-        if (auto* rect = object.GetComponent<RectTransform>()) rect->ApplyLayout();
-        return true;
-    });
+    LayOut(transform(), nullptr);
+}
+
+void Canvas::LayOut(Transform& element, const Rect* parentArea) {
+    // From the top down, so each rectangle is worked out once, from its parent's.
+    GameObject& object = element.gameObject();
+    if (!object.ActiveSelf()) return;
+    auto* rect = object.GetComponent<RectTransform>();
+    std::optional<Rect> area;
+    if (rect) area = rect->ApplyLayout(parentArea);
+    for (Transform* child : element.Children()) LayOut(*child, area ? &*area : nullptr);
 }
 
 void Canvas::Draw() {

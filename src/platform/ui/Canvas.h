@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Rect.h"
 
 namespace rotavo::platform::ui {
 
@@ -53,6 +54,9 @@ public:
     // Places the canvas on the screen and lays out its tree.
     void Refresh();
     void Draw();
+
+private:
+    static void LayOut(Transform& element, const Rect* parentArea);
 };
 
 }  // namespace rotavo::platform::ui

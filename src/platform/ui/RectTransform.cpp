@@ -42,15 +42,29 @@ bool RectTransform::IsRootCanvas() const {
     return canvas && canvas->IsRootCanvas();
 }
 
-Vector2 RectTransform::Size() const {
-    if (IsRootCanvas()) return GetComponent<Canvas>()->Size();
+std::optional<Rect> RectTransform::ParentArea() const {
     const RectTransform* parent = ParentRect(transform());
-    Vector2 parentSize = parent ? parent->Size() : Vector2{};
+    return parent ? std::optional<Rect>(parent->LocalRect()) : std::nullopt;
+}
+
+Vector2 RectTransform::Size() const {
+    std::optional<Rect> area = ParentArea();
+    return SizeIn(area ? &*area : nullptr);
+}
+
+Vector2 RectTransform::SizeIn(const Rect* parentArea) const {
+    if (IsRootCanvas()) return GetComponent<Canvas>()->Size();
+    Vector2 parentSize = parentArea ? Vector2{parentArea->width, parentArea->height} : Vector2{};
     return Scale(parentSize, anchorMax - anchorMin) + sizeDelta;
 }
 
 Rect RectTransform::LocalRect() const {
-    Vector2 size = Size();
+    std::optional<Rect> area = ParentArea();
+    return LocalRectIn(area ? &*area : nullptr);
+}
+
+Rect RectTransform::LocalRectIn(const Rect* parentArea) const {
+    Vector2 size = SizeIn(parentArea);
     Vector2 origin = -Scale(IsRootCanvas() ? Vector2{0.5f, 0.5f} : pivot, size);
     return {origin.x, origin.y, size.x, size.y};
 }
@@ -64,26 +78,30 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
     ApplyLayout();
 }
 
-Vector2 RectTransform::LayoutPosition() const {
-    const RectTransform* parent = ParentRect(transform());
-    if (!parent) return anchoredPosition;
-    Rect area = parent->LocalRect();
-    Vector2 size{area.width, area.height};
-    Vector2 low = area.Min() + Scale(size, anchorMin);
-    Vector2 high = area.Min() + Scale(size, anchorMax);
+Vector2 RectTransform::LayoutPosition(const Rect* parentArea) const {
+    if (!parentArea) return anchoredPosition;
+    Vector2 size{parentArea->width, parentArea->height};
+    Vector2 low = parentArea->Min() + Scale(size, anchorMin);
+    Vector2 high = parentArea->Min() + Scale(size, anchorMax);
     return low + Scale(high - low, pivot) + anchoredPosition;
 }
 
 void RectTransform::ApplyLayout() {
-    if (IsRootCanvas()) return;  // the canvas places itself
+    std::optional<Rect> area = ParentArea();
+    ApplyLayout(area ? &*area : nullptr);
+}
+
+Rect RectTransform::ApplyLayout(const Rect* parentArea) {
+    if (IsRootCanvas()) return LocalRectIn(parentArea);  // the canvas places itself
     Vector3 local = transform().LocalPosition();
     if (hasWritten_ && (local.x != written_.x || local.y != written_.y))
         anchoredPosition += local.XY() - written_;
-    Vector2 position = LayoutPosition();
+    Vector2 position = LayoutPosition(parentArea);
     if (position.x != local.x || position.y != local.y)
         transform().SetLocalPosition({position.x, position.y, local.z});
     written_ = position;
     hasWritten_ = true;
+    return LocalRectIn(parentArea);
 }
 
 Canvas* RectTransform::RootCanvas() const {

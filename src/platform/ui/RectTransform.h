@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Rect.h"
@@ -48,9 +50,16 @@ public:
 
     // Engine side: writes the layout into the transform, taking up any move made there.
     void ApplyLayout();
+    // The same inside a parent rectangle already known (null: the parent has none), for a pass
+    // over a whole tree from the top; returns the element's own local rectangle for its children.
+    Rect ApplyLayout(const Rect* parentArea);
 
 private:
-    Vector2 LayoutPosition() const;
+    // The parent's local rectangle, or nothing when the parent is no UI element.
+    std::optional<Rect> ParentArea() const;
+    Vector2 SizeIn(const Rect* parentArea) const;
+    Rect LocalRectIn(const Rect* parentArea) const;
+    Vector2 LayoutPosition(const Rect* parentArea) const;
     bool IsRootCanvas() const;
 
     Vector2 written_;
