@@ -25,7 +25,10 @@ using namespace platform;
 
 namespace {
 constexpr const char* LAYERS_FILE = "settings/layers.json";
-}
+constexpr const char* WINDOW_TITLE = "Rotavo";
+// Also the icon a desktop install puts beside the menu entry.
+constexpr const char* WINDOW_ICON = "sprites/ui/Icon.svg";
+}  // namespace
 
 void EngineSetup::LoadContentSettings() {
     std::string error;
@@ -48,6 +51,8 @@ void EngineSetup::AddModules(Engine& engine) const {
         RenderOptions options;
         options.headless = headless;
         options.fullscreen = fullscreen;
+        options.title = WINDOW_TITLE;
+        options.icon = ContentFolder::Resolve(WINDOW_ICON);
         auto window = std::make_unique<RenderModule>(options);
         window->AddEventListener(InputEvents::Handle);
         engine.AddModule(std::move(window));

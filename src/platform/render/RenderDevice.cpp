@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "platform/engine/Logger.h"
+#include "platform/files/FileSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlImage.h"
 #include "platform/render/Sprite.h"
@@ -106,6 +107,7 @@ void RenderDevice::OpenWindow() {
         Logger::Warning("Unable to open a window (" + SdlError() + "): drawing without one");
         return;
     }
+    if (!options_.headless && !options_.icon.empty()) SetWindowIcon(options_.icon);
     Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (options_.vsync && !options_.headless) accelerated |= SDL_RENDERER_PRESENTVSYNC;
     renderer_ = SDL_CreateRenderer(window_, -1, accelerated);
@@ -119,6 +121,18 @@ void RenderDevice::OpenWindow() {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
     }
+}
+
+void RenderDevice::SetWindowIcon(const std::filesystem::path& file) {
+    constexpr int ICON_SIZE = 256;
+    std::string error;
+    std::optional<std::string> bytes = FileSystem::ReadAll(file, &error);
+    SurfacePtr icon = bytes ? LoadSurface(*bytes, ICON_SIZE, &error) : nullptr;
+    if (!icon) {
+        Logger::Warning("No window icon: " + error);
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon.get());
 }
 
 void RenderDevice::OpenSurface() {

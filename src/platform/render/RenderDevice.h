@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,6 +26,7 @@ struct DeviceOptions {
     int height = 720;
     bool vsync = true;
     std::string title;
+    std::filesystem::path icon;
 };
 
 // The SDL window and renderer, the frame's picture and the textures made from sprites. One exists
@@ -76,6 +79,7 @@ public:
 private:
     void OpenWindow();
     void OpenSurface();
+    void SetWindowIcon(const std::filesystem::path& file);
     void MakeBuiltInTextures();
 
     DeviceOptions options_;

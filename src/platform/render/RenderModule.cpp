@@ -35,6 +35,7 @@ RenderModule::RenderModule(RenderOptions options)
     device.height = options.height;
     device.vsync = options.vsync;
     device.title = options.title;
+    device.icon = options.icon;
     device_ = std::make_unique<RenderDevice>(device);
     current = this;
 }

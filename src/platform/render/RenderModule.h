@@ -29,6 +29,8 @@ struct RenderOptions {
     int height = 720;
     bool vsync = true;
     std::string title;  // the window's caption
+    // A picture file (SVG or PNG) for the window's icon; none when empty.
+    std::filesystem::path icon;
 };
 
 // The window and the drawing of every frame: cameras, then the overlay; screenshots.
