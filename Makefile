@@ -12,8 +12,9 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_DIR ?= build/release
 TEST_DIR ?= build/test
 BENCH_DIR ?= build/bench
+PREFIX ?= /usr/local
 
-.PHONY: play test build bench deps test-deps clean format
+.PHONY: play test build bench install deps test-deps clean format
 
 play: deps build
 	$(BUILD_DIR)/src/rotavo $(ARGS)
@@ -30,6 +31,10 @@ test: test-deps
 	      -DROTAVO_DEVELOPMENT=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The program, its content, a menu entry and the icon under $(PREFIX); it runs from any folder.
+install: deps build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 bench: test-deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DROTAVO_BUILD_TESTS=OFF

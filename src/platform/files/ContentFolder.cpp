@@ -44,7 +44,8 @@ std::filesystem::path Search() {
     }
     std::filesystem::path executableFolder = ExecutableFolder();
     if (!executableFolder.empty()) {
-        for (const char* relative : {"content", "../content", "../../content"}) {
+        for (const char* relative :
+             {"content", "../content", "../../content", "../share/rotavo/content"}) {
             std::filesystem::path folder = (executableFolder / relative).lexically_normal();
             if (IsFolder(folder)) return folder;
             tried.push_back(folder);

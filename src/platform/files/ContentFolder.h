@@ -6,7 +6,8 @@ namespace rotavo::platform {
 
 // The folder holding the game's content (scenes, templates, sprites, localization tables...).
 // Found on first use: the path given to SetPath, else $ROTAVO_CONTENT_DIR, else "content" next to
-// the executable or one or two folders up from it, else the source tree's content folder.
+// the executable or one or two folders up from it, else an install's "../share/rotavo/content"
+// beside the executable's folder, else the source tree's content folder.
 class ContentFolder {
 public:
     static std::filesystem::path Path();
