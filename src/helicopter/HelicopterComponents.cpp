@@ -10,6 +10,9 @@
 #include "helicopter/PotkuriScript.h"
 #include "helicopter/SimpleRotavoControls.h"
 #include "helicopter/TurnControls.h"
+#include "helicopter/VirtualButton.h"
+#include "helicopter/VirtualJoystick.h"
+#include "helicopter/VirtualJoystickDialog.h"
 #include "helicopter/WinchHead.h"
 #include "helicopter/WinchHook.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -21,6 +24,9 @@ using platform::ComponentRegistry;
 void RegisterHelicopterComponents() {
     ComponentRegistry::Register<PlayerLogic>("PlayerLogic");
     ComponentRegistry::Register<SimpleRotavoControls>("SimpleRotavoControls");
+    ComponentRegistry::Register<VirtualJoystick>("VirtualJoystick");
+    ComponentRegistry::Register<VirtualButton>("VirtualButton");
+    ComponentRegistry::Register<VirtualJoystickDialog>("VirtualJoystickDialog");
     ComponentRegistry::Register<TurnControls>("TurnControls");
     ComponentRegistry::Register<AltitudeWarning>("AltitudeWarning");
     ComponentRegistry::Register<ChopperLandingParticle>("ChopperLandingParticle");

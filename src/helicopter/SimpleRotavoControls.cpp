@@ -2,6 +2,8 @@
 
 #include "helicopter/PlayerLogic.h"
 #include "helicopter/RotavoUpgrades.h"
+#include "helicopter/VirtualJoystick.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -20,6 +22,7 @@ void SimpleRotavoControls::Reflect(Fields& fields) {
 }
 
 void SimpleRotavoControls::OnStart() {
+    virtualJoystick = SceneManager::FindObjectOfType<VirtualJoystick>(Inactive::Include);
     playerLogic = gameObject().GetComponentInParent<PlayerLogic>();
     if (PlayerLogic* helicopter = playerLogic.Get(); helicopter && helicopter->RigidBody())
         helicopter->RigidBody()->SetGravityScale(1.f);
@@ -53,6 +56,13 @@ bool SimpleRotavoControls::ReadControls() {
     if (Input::GetKeyDown(KeyCode::SPACE) || Input::GetKeyDown(KeyCode::V) ||
         Input::GetGamepadButtonDown(GamepadButton::A))
         isActionActive = !isActionActive;
+    if (VirtualJoystick* stick = virtualJoystick.Get(); stick && VirtualJoystick::IsEnabled()) {
+        // Centred, the stick leaves the steering to the keys and a controller, and else holds
+        // the helicopter hovering.
+        if (stick->direction.x != 0.f || stick->direction.y != 0.f || !ReadAxes())
+            moveDirection = {stick->direction.x, stick->direction.y};
+        return true;
+    }
     PlayerLogic* helicopter = playerLogic.Get();
     Camera* camera = Camera::Main();
     if (!helicopter || !camera) return false;

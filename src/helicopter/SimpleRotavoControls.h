@@ -5,10 +5,13 @@
 
 namespace rotavo {
 
+class VirtualJoystick;
+
 // The default scheme: hold the pointer (a finger) where the helicopter should fly, or steer with
 // the "Horizontal" and "Vertical" axes on a desktop. A tap on the helicopter, Space, V or a
-// controller's A toggles the tool switch. Hover force cancels the weight of the whole helicopter;
-// steering adds a force whose strength grows with the engine power.
+// controller's A toggles the tool switch. A player who chose the on-screen stick steers with it,
+// and the keys and a controller still steer while it is centred. Hover force cancels the weight of
+// the whole helicopter; steering adds a force whose strength grows with the engine power.
 class SimpleRotavoControls : public ControlScheme {
 public:
     // Share of the weight that steering always adds, whatever the engine.
@@ -25,6 +28,8 @@ public:
     float v = 0.f;
     // The tool switch (the winch reads it).
     bool isActionActive = false;
+    // The on-screen stick, when the scene has one.
+    platform::Ref<VirtualJoystick> virtualJoystick;
 
     void Reflect(platform::Fields& fields) override;
     bool ReadControls() override;

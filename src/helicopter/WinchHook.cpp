@@ -5,9 +5,11 @@
 #include "helicopter/PlayerLogic.h"
 #include "helicopter/RotavoUpgrades.h"
 #include "helicopter/SimpleRotavoControls.h"
+#include "helicopter/VirtualButton.h"
 #include "helicopter/WinchHead.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Logger.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
@@ -35,6 +37,7 @@ void WinchHook::Awake() {
     state = WinchState::REELING_IN;
     player = gameObject().GetComponentInParent<PlayerLogic>();
     controls = gameObject().GetComponentInParent<SimpleRotavoControls>();
+    button = SceneManager::FindObjectOfType<VirtualButton>(Inactive::Include);
     audioSource = GetComponent<AudioSource>();
     const Template* pieceSource = ropePiece.Get();
     const Template* headSource = hookHead.Get();
@@ -129,7 +132,9 @@ void WinchHook::OnGrab(Human& person) {
 
 bool WinchHook::ActionHeld() const {
     const SimpleRotavoControls* scheme = controls.Get();
-    return Input::GetKey(KeyCode::V) || (scheme && scheme->isActionActive);
+    const VirtualButton* onScreen = button.Get();
+    return Input::GetKey(KeyCode::V) || (onScreen && onScreen->isPressed) ||
+           (scheme && scheme->isActionActive);
 }
 
 void WinchHook::Reel(bool action) {

@@ -18,6 +18,7 @@ class Rigidbody2D;
 class Human;
 class PlayerLogic;
 class SimpleRotavoControls;
+class VirtualButton;
 class WinchHead;
 
 // A winch: a rope of hinged pieces with a hook head at its end, drawn as a line through the
@@ -53,6 +54,7 @@ public:
     // The person that grabbed last.
     platform::Ref<Human> human;
     platform::Ref<SimpleRotavoControls> controls;
+    platform::Ref<VirtualButton> button;  // the on-screen action button, if any
     platform::Ref<PlayerLogic> player;
     platform::Ref<platform::Animator> animator;
     // The motor sound.
