@@ -14,13 +14,14 @@ void VirtualButton::Reflect(Fields& fields) {
     fields.Property("isPressed", [this] { return isPressed; });
 }
 
+bool VirtualButton::ShownWithStick(bool stickEnabled) {
+    return stickEnabled &&
+           SceneManager::FindObjectOfType<VirtualJoystick>(Inactive::Include) != nullptr &&
+           GlobalPlayerState::Instance().SelectedRotavo().HasAction();
+}
+
 void VirtualButton::Start() {
-    // Only with the stick, and only for a model that has an action.
-    bool joystickInScene =
-        SceneManager::FindObjectOfType<VirtualJoystick>(Inactive::Include) != nullptr;
-    bool shown = joystickInScene && GlobalPlayerState::Instance().SelectedRotavo().HasAction() &&
-                 VirtualJoystick::IsEnabled();
-    gameObject().SetActive(shown);
+    gameObject().SetActive(ShownWithStick(VirtualJoystick::IsEnabled()));
 }
 
 void VirtualButton::OnPointerDown(const ui::PointerEventData&) {

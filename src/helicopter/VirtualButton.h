@@ -13,6 +13,9 @@ class VirtualButton : public platform::Component,
 public:
     bool isPressed = false;
 
+    // Only with the stick in the scene, and only for a model that has an action.
+    static bool ShownWithStick(bool stickEnabled);
+
     void Reflect(platform::Fields& fields) override;
     void Start() override;
 

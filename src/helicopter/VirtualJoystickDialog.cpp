@@ -1,7 +1,9 @@
 #include "helicopter/VirtualJoystickDialog.h"
 
+#include "helicopter/VirtualButton.h"
 #include "helicopter/VirtualJoystick.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/prefs/Preferences.h"
 #include "progress/GlobalPlayerState.h"
 
@@ -19,6 +21,11 @@ void VirtualJoystickDialog::Choose(bool joystick) {
     Preferences::Save();
     GlobalPlayerState::Instance().isVirtualJoystickDialogShown = true;
     GlobalPlayerState::Save();
+    // The choice shows at once, not from the next scene on.
+    if (auto* stick = SceneManager::FindObjectOfType<VirtualJoystick>(Inactive::Include))
+        stick->gameObject().SetActive(joystick);
+    if (auto* button = SceneManager::FindObjectOfType<VirtualButton>(Inactive::Include))
+        button->gameObject().SetActive(VirtualButton::ShownWithStick(joystick));
     gameObject().SetActive(false);
 }
 
