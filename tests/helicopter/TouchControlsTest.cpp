@@ -2,14 +2,19 @@
 
 #include <cmath>
 
+#include "helicopter/PlayerLogic.h"
+#include "helicopter/SimpleRotavoControls.h"
 #include "helicopter/VirtualButton.h"
 #include "helicopter/VirtualJoystick.h"
 #include "helicopter/VirtualJoystickDialog.h"
+#include "level/LevelConfig.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFixture.h"
+#include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 
 namespace rotavo::test {
@@ -101,6 +106,33 @@ TEST_F(TouchControlsTest, TheChoiceIsKeptAtOnceAndTheDialogGoes) {
         GlobalPlayerState::Reload();
         EXPECT_TRUE(GlobalPlayerState::Instance().isVirtualJoystickDialogShown);
     }
+}
+
+// The shipped oil rig, running, for a player who chose the stick.
+TEST_F(TouchControlsTest, TheLevelsStickSteersAndTheKeysStillDoWhileItIsCentred) {
+    Preferences::SetFloat(VirtualJoystick::ENABLED_KEY, 1.f);
+    ASSERT_TRUE(SceneManager::LoadNow("testscene"));
+    for (int frame = 0; frame < 30 * 60 && !LevelConfig::IsRunning(); ++frame) Step();
+    ASSERT_TRUE(LevelConfig::IsRunning());
+    auto* stick = SceneManager::FindObjectOfType<VirtualJoystick>();
+    ASSERT_NE(stick, nullptr) << "the HUD shows the stick";
+    GameObject* helicopter = SceneManager::FindWithTag(Constants::TAG_PLAYER);
+    ASSERT_NE(helicopter, nullptr);
+    auto& controls = *helicopter->GetComponentInChildren<SimpleRotavoControls>();
+
+    ScriptedInput::SetPointerPosition(At(*stick, {1.f, 0.5f}));
+    ScriptedInput::PressMouseButton(0);
+    Step();
+    EXPECT_NEAR(controls.moveDirection.x, 1.f, 1e-3f);
+    EXPECT_NEAR(controls.moveDirection.y, 0.f, 1e-3f);
+    ScriptedInput::ReleaseMouseButton(0);
+    Step();
+    EXPECT_EQ(controls.moveDirection, (Vector2{})) << "centred, it hovers";
+    EXPECT_EQ(helicopter->GetComponent<PlayerLogic>()->state, PlayerLogic::PlayerState::MOVING);
+
+    ScriptedInput::PressKey(KeyCode::UP_ARROW);
+    Step();
+    EXPECT_NEAR(controls.moveDirection.y, 1.f, 1e-3f) << "the keys steer while the stick rests";
 }
 
 }  // namespace
