@@ -81,7 +81,8 @@ void PropertySolver::Reflect(Fields& fields) {
 }
 
 void PropertySolver::OnEnable() {
-    if (realtime) Refresh();
+    // A binding whose target code sets later (a mission card's) waits for it.
+    if (realtime && (hasTargetObject_ || target)) Refresh();
 }
 
 void PropertySolver::Start() {

@@ -140,6 +140,21 @@ TEST_F(PropertyBindingTest, MissingPropertyWarnsOnceNamingTheObjectAndPath) {
     EXPECT_EQ(log.Count("\"Score Label\" cannot read \"LevelConfig.HighScore\""), 1) << log.Text();
 }
 
+TEST_F(PropertyBindingTest, ABindingWhoseTargetCodeSetsWaitsForItWithoutAWarning) {
+    LogCapture log;
+    GameObject& card = GameObject::Create("Card Text");
+    card.SetActive(false);
+    card.AddComponent<ui::Text>();
+    auto& binder = card.AddComponent<TextBinder>();
+    binder.propertyPath = "MissionText";
+    binder.textTemplate = "{}";
+    card.SetActive(true);  // as a card made from content: enabled before it has a target
+    binder.SetTargetObject(std::make_shared<SavePeople>());
+    Step();
+    EXPECT_EQ(log.Count("cannot read"), 0) << log.Text();
+    EXPECT_EQ(Shown(binder), SavePeople().MissionText());
+}
+
 TEST_F(PropertyBindingTest, TargetObjectSetByCodeTakesPrecedenceAndIsKeptAlive) {
     LogCapture log;  // the expired target warns
     TextBinder& binder = Binder("{}% DONE", "ProgressText");

@@ -116,6 +116,9 @@ TEST_F(TouchControlsTest, TheLevelsStickSteersAndTheKeysStillDoWhileItIsCentred)
     ASSERT_TRUE(LevelConfig::IsRunning());
     auto* stick = SceneManager::FindObjectOfType<VirtualJoystick>();
     ASSERT_NE(stick, nullptr) << "the HUD shows the stick";
+    auto* button = SceneManager::FindObjectOfType<VirtualButton>(Inactive::Include);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->gameObject().ActiveSelf()) << "the starter model has no action";
     GameObject* helicopter = SceneManager::FindWithTag(Constants::TAG_PLAYER);
     ASSERT_NE(helicopter, nullptr);
     auto& controls = *helicopter->GetComponentInChildren<SimpleRotavoControls>();
