@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "frontend/Talker.h"
 #include "helicopter/HelicopterTest.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Operations.h"
+#include "platform/localization/Localization.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/FixedJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -109,6 +111,21 @@ TEST_F(HumanTest, GripStrengthGrowsWithTheLadderLevel) {
         model.Ladder = ladder;
         EXPECT_FLOAT_EQ(person.GrabBreakForce(), 5400.f + 1800.f * static_cast<float>(ladder));
     }
+}
+
+TEST_F(HumanTest, AGrabMakesTheHelicopterSayASloganAndAReportedHurtAnApology) {
+    PlayerLogic& helicopter = HelicopterWithRung({0.f, 8.f});
+    auto& talker = helicopter.gameObject().AddComponent<Talker>();
+    Human& person = PersonOnTheHook(helicopter);
+    ASSERT_EQ(person.state, State::GRAB);
+    auto said = [&](const std::vector<std::string>& keys) {
+        for (const std::string& key : keys)
+            if (talker.Saying() == Localization::Get(key)) return true;
+        return false;
+    };
+    EXPECT_TRUE(said(Constants::slogans)) << talker.Saying();
+    helicopter.OnPersonDamage(person);
+    EXPECT_TRUE(said(Constants::sorries)) << talker.Saying();
 }
 
 TEST_F(HumanTest, APersonTouchingTheRungHoldsOnWithABreakableJointAndTheHelicopterCarries) {
