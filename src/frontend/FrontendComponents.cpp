@@ -12,6 +12,7 @@
 #include "frontend/RankDebugText.h"
 #include "frontend/RankProgress.h"
 #include "frontend/RankText.h"
+#include "frontend/SpeechBubble.h"
 #include "frontend/Talker.h"
 #include "frontend/TextBinder.h"
 #include "frontend/TweenUpAndDown.h"
@@ -32,6 +33,7 @@ void RegisterFrontendComponents() {
     platform::ComponentRegistry::Register<RankProgress>("RankProgress");
     platform::ComponentRegistry::Register<RankDebugText>("RankDebugText");
     platform::ComponentRegistry::Register<Talker>("Talker");
+    platform::ComponentRegistry::Register<SpeechBubble>("SpeechBubble");
     platform::ComponentRegistry::Register<Hints>("Hints");
     platform::ComponentRegistry::Register<VersionReplacer>("VersionReplacer");
     platform::ComponentRegistry::Register<ButtonClick>("ButtonClick");
