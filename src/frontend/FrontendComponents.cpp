@@ -1,9 +1,25 @@
 #include "frontend/FrontendComponents.h"
 
+#include "frontend/ButtonClick.h"
+#include "frontend/DebugButtons.h"
 #include "frontend/DisableByDateRange.h"
+#include "frontend/DisableByPlatform.h"
 #include "frontend/DisableByProperty.h"
+#include "frontend/EnableByPlatform.h"
 #include "frontend/FillByProperty.h"
+#include "frontend/Hints.h"
+#include "frontend/NavigationDisablerByPlatform.h"
+#include "frontend/RankDebugText.h"
+#include "frontend/RankProgress.h"
+#include "frontend/RankText.h"
+#include "frontend/SpeechBubble.h"
+#include "frontend/Talker.h"
 #include "frontend/TextBinder.h"
+#include "frontend/TweenUpAndDown.h"
+#include "frontend/UIPositionTween.h"
+#include "frontend/UIScaleTween.h"
+#include "frontend/UIScaler.h"
+#include "frontend/VersionReplacer.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace rotavo {
@@ -13,6 +29,23 @@ void RegisterFrontendComponents() {
     platform::ComponentRegistry::Register<DisableByProperty>("DisableByProperty");
     platform::ComponentRegistry::Register<FillByProperty>("FillByProperty");
     platform::ComponentRegistry::Register<DisableByDateRange>("DisableByDateRange");
+    platform::ComponentRegistry::Register<RankText>("RankText");
+    platform::ComponentRegistry::Register<RankProgress>("RankProgress");
+    platform::ComponentRegistry::Register<RankDebugText>("RankDebugText");
+    platform::ComponentRegistry::Register<Talker>("Talker");
+    platform::ComponentRegistry::Register<SpeechBubble>("SpeechBubble");
+    platform::ComponentRegistry::Register<Hints>("Hints");
+    platform::ComponentRegistry::Register<VersionReplacer>("VersionReplacer");
+    platform::ComponentRegistry::Register<ButtonClick>("ButtonClick");
+    platform::ComponentRegistry::Register<UIPositionTween>("UIPositionTween");
+    platform::ComponentRegistry::Register<UIScaleTween>("UIScaleTween");
+    platform::ComponentRegistry::Register<TweenUpAndDown>("TweenUpAndDown");
+    platform::ComponentRegistry::Register<UIScaler>("UIScaler");
+    platform::ComponentRegistry::Register<DisableByPlatform>("DisableByPlatform");
+    platform::ComponentRegistry::Register<EnableByPlatform>("EnableByPlatform");
+    platform::ComponentRegistry::Register<NavigationDisablerByPlatform>(
+        "NavigationDisablerByPlatform");
+    platform::ComponentRegistry::Register<DebugButtons>("DebugButtons");
 }
 
 }  // namespace rotavo

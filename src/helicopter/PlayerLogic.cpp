@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "frontend/Talker.h"
 #include "helicopter/AltitudeWarning.h"
 #include "helicopter/ArmorIndicator.h"
 #include "helicopter/ControlScheme.h"
@@ -462,6 +463,7 @@ void PlayerLogic::ApplyEmpEffect() {
 
 void PlayerLogic::OnPersonDamage(Human& /*person*/) {
     LaunchEvent(MissionEvent(MissionEventType::PERSON_DAMAGE));
+    if (Talker* talker = gameObject().GetComponent<Talker>()) talker->SaySorry();
 }
 
 void PlayerLogic::OnGrab(Human& person) {
@@ -470,6 +472,7 @@ void PlayerLogic::OnGrab(Human& person) {
     carrying = true;
     LetThrough(person, true);
     if (WinchHook* winch = winchHook.Get()) winch->OnGrab(person);
+    if (Talker* talker = gameObject().GetComponent<Talker>()) talker->SaySlogan();
 }
 
 void PlayerLogic::OnLooseGrip(Human& person) {

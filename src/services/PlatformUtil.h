@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Fields.h"
+
 namespace rotavo {
 
 // Which kind of machine the game runs on, for the choice between touch and controller behaviour.
@@ -27,3 +29,6 @@ public:
 };
 
 }  // namespace rotavo
+
+ROTAVO_ENUM_NAMES(rotavo::PlatformUtil::Platform, "LINUX_DESKTOP", "WINDOWS_DESKTOP",
+                  "MACOS_DESKTOP", "ANDROID_DEVICE", "IOS_DEVICE", "APPLE_TV");

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "frontend/SpeechBubble.h"
+#include "frontend/Talker.h"
 #include "helicopter/HelicopterTest.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Operations.h"
+#include "platform/localization/Localization.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/FixedJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
@@ -109,6 +115,35 @@ TEST_F(HumanTest, GripStrengthGrowsWithTheLadderLevel) {
         model.Ladder = ladder;
         EXPECT_FLOAT_EQ(person.GrabBreakForce(), 5400.f + 1800.f * static_cast<float>(ladder));
     }
+}
+
+TEST_F(HumanTest, AGrabMakesTheHelicopterSayASloganInItsBubbleAndAReportedHurtAnApology) {
+    PlayerLogic& helicopter = HelicopterWithRung({0.f, 8.f});
+    auto& talker = helicopter.gameObject().AddComponent<Talker>();
+    GameObject& hud = GameObject::Create(scene(), "Speech");
+    auto& bubble = hud.AddComponent<SpeechBubble>();
+    GameObject& box = GameObject::Create(scene(), "Bubble", &hud.transform());
+    auto& boxRect = box.AddComponent<ui::RectTransform>();
+    bubble.bubble = &box;
+    bubble.text = &box.AddComponent<ui::Text>();
+    Human& person = PersonOnTheHook(helicopter);
+    ASSERT_EQ(person.state, State::GRAB);
+    auto said = [&](const std::vector<std::string>& keys) {
+        for (const std::string& key : keys)
+            if (talker.Saying() == Localization::Get(key)) return true;
+        return false;
+    };
+    EXPECT_TRUE(said(Constants::slogans)) << talker.Saying();
+    Step();
+    EXPECT_TRUE(box.ActiveSelf()) << "the HUD's bubble shows the line";
+    EXPECT_EQ(bubble.text->text, talker.Saying());
+    EXPECT_GT(boxRect.anchorMin.y,
+              camera->WorldToViewportPoint(helicopter.transform().Position()).y)
+        << "above the helicopter";
+    helicopter.OnPersonDamage(person);
+    EXPECT_TRUE(said(Constants::sorries)) << talker.Saying();
+    StepSeconds(talker.SecondsLeft() + 0.1);
+    EXPECT_FALSE(box.ActiveSelf()) << "hidden once the helicopter is quiet";
 }
 
 TEST_F(HumanTest, APersonTouchingTheRungHoldsOnWithABreakableJointAndTheHelicopterCarries) {

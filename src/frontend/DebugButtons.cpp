@@ -1,0 +1,29 @@
+#include "frontend/DebugButtons.h"
+
+#include "level/CoinTextUpdater.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/SceneManager.h"
+#include "progress/GlobalPlayerState.h"
+#include "progress/StatsUtil.h"
+
+namespace rotavo {
+
+using namespace platform;
+
+void DebugButtons::Reflect(Fields& fields) {
+    fields.Operation("ResetProgress", [this] { ResetProgress(); });
+    fields.Operation("Coins", [this] { Coins(); });
+}
+
+void DebugButtons::ResetProgress() {
+    GlobalPlayerState::ResetProgress();
+}
+
+void DebugButtons::Coins() {
+    GlobalPlayerState::Instance().coins += DEBUG_COINS;
+    StatsUtil::AddInt(StatsUtil::Stat::COINS, DEBUG_COINS);
+    if (CoinTextUpdater* display = SceneManager::FindObjectOfType<CoinTextUpdater>())
+        display->UpdateCoinText();
+}
+
+}  // namespace rotavo
