@@ -8,10 +8,12 @@
 #include "level/HardRoute.h"
 #include "level/LootCrate.h"
 #include "level/MultiSpawner.h"
+#include "level/MusicPlayer.h"
 #include "level/OilRigLevelConfig.h"
 #include "level/Platform.h"
 #include "level/PlayerSpawn.h"
 #include "level/RandomizeYPosition.h"
+#include "level/SceneTransition.h"
 #include "level/Spawner.h"
 #include "level/SpawnerSelection.h"
 #include "level/TrackingRadar.h"
@@ -44,6 +46,8 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<WeightedRandomSpawner>("WeightedRandomSpawner");
     ComponentRegistry::Register<MultiSpawner>("MultiSpawner");
     ComponentRegistry::Register<Spawner>("Spawner");
+    ComponentRegistry::Register<SceneTransition>("SceneTransition");
+    ComponentRegistry::Register<MusicPlayer>("MusicPlayer");
     ComponentRegistry::Register<Platform>("Platform");
     ComponentRegistry::Register<RandomizeYPosition>("RandomizeYPosition");
     ComponentRegistry::Register<RotavoModel>("RotavoModel");

@@ -158,6 +158,9 @@ private:
     // Loads a front-end scene; without it (a build with the levels only) a fresh run starts, so
     // the button never leaves the player where they were.
     void LeaveLevelFor(const char* sceneName);
+    static void StopMusic();
+    // Through the scene's wipe when it has one.
+    void ChangeScene(const std::string& sceneName);
     // "LevelConfig on "<object>"", for messages.
     std::string Owner();
 
