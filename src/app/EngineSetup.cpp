@@ -48,6 +48,7 @@ void EngineSetup::AddModules(Engine& engine) const {
         RenderOptions options;
         options.headless = headless;
         options.fullscreen = fullscreen;
+        options.title = WINDOW_TITLE;
         auto window = std::make_unique<RenderModule>(options);
         window->AddEventListener(InputEvents::Handle);
         engine.AddModule(std::move(window));

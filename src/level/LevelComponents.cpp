@@ -16,6 +16,7 @@
 #include "level/SceneTransition.h"
 #include "level/Spawner.h"
 #include "level/SpawnerSelection.h"
+#include "level/SplashScreen.h"
 #include "level/TrackingRadar.h"
 #include "level/WeightedRandomSpawner.h"
 #include "level/menus/CompleteMenu.h"
@@ -48,6 +49,7 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<Spawner>("Spawner");
     ComponentRegistry::Register<SceneTransition>("SceneTransition");
     ComponentRegistry::Register<MusicPlayer>("MusicPlayer");
+    ComponentRegistry::Register<SplashScreen>("SplashScreen");
     ComponentRegistry::Register<Platform>("Platform");
     ComponentRegistry::Register<RandomizeYPosition>("RandomizeYPosition");
     ComponentRegistry::Register<RotavoModel>("RotavoModel");

@@ -453,7 +453,7 @@ void LevelConfig::RestartLevel(float waitForSeconds) {
 Sequence LevelConfig::Restart(float waitForSeconds) {
     levelState = LevelState::RESTARTING;
     co_await WaitForSeconds{waitForSeconds};
-    ChangeScene(gameObject().scene().Name());
+    SceneTransition::GoTo(gameObject().scene().Name());
 }
 
 void LevelConfig::StartOver() {
@@ -474,7 +474,7 @@ void LevelConfig::SelectRotavo() {
 
 void LevelConfig::LeaveLevelFor(const char* sceneName) {
     if (SceneManager::SceneExists(sceneName)) {
-        ChangeScene(sceneName);
+        SceneTransition::GoTo(sceneName);
         return;
     }
     // The menus would start the next run at stage 1 too.
@@ -486,18 +486,6 @@ void LevelConfig::LeaveLevelFor(const char* sceneName) {
 
 void LevelConfig::StopMusic() {
     if (MusicPlayer* music = MusicPlayer::Instance()) music->StopMusic();
-}
-
-void LevelConfig::ChangeScene(const std::string& sceneName) {
-    SceneTransition* transition = SceneManager::FindObjectOfType<SceneTransition>();
-    if (!transition) {
-        SceneManager::LoadScene(sceneName);
-        return;
-    }
-    transition->noSceneChange = false;
-    transition->fadeOnInit = false;
-    transition->reverseDirection = false;
-    transition->initialize(sceneName);
 }
 
 void LevelConfig::TakeScreenshot() {

@@ -159,8 +159,6 @@ private:
     // the button never leaves the player where they were.
     void LeaveLevelFor(const char* sceneName);
     static void StopMusic();
-    // Through the scene's wipe when it has one.
-    void ChangeScene(const std::string& sceneName);
     // "LevelConfig on "<object>"", for messages.
     std::string Owner();
 

@@ -51,6 +51,18 @@ void SceneTransition::initialize(std::string scene) {
     StartSequence(Obscure());
 }
 
+void SceneTransition::GoTo(std::string scene) {
+    SceneTransition* transition = SceneManager::FindObjectOfType<SceneTransition>();
+    if (!transition) {
+        SceneManager::LoadScene(scene);
+        return;
+    }
+    transition->noSceneChange = false;
+    transition->fadeOnInit = false;
+    transition->reverseDirection = false;
+    transition->initialize(std::move(scene));
+}
+
 bool SceneTransition::IsRunning() const {
     return running_;
 }

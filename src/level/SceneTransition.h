@@ -32,6 +32,8 @@ public:
 
     // Runs the wipe, then loads `scene` unless noSceneChange is set or it is empty.
     void initialize(std::string scene);
+    // An ordinary scene change: under the active scene's wipe when it has one, at once otherwise.
+    static void GoTo(std::string scene);
 
     bool IsRunning() const;
     // How much of the picture the wipe has covered, 0..1; 0 when none runs.
