@@ -9,8 +9,7 @@ namespace rotavo {
 // the first scene. Returns the process exit code.
 class App {
 public:
-    // Until the front end exists, the game opens on the oil rig.
-    static constexpr const char* FIRST_SCENE = "testscene";
+    static constexpr const char* FIRST_SCENE = "splash";
 
     static int Main(const std::vector<std::string>& arguments);
 };

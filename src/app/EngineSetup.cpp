@@ -25,7 +25,6 @@ using namespace platform;
 
 namespace {
 constexpr const char* LAYERS_FILE = "settings/layers.json";
-constexpr const char* WINDOW_TITLE = "Rotavo";
 // Also the icon a desktop install puts beside the menu entry.
 constexpr const char* WINDOW_ICON = "sprites/ui/Icon.svg";
 }  // namespace

@@ -11,6 +11,8 @@ class Engine;
 // The engine modules the game runs with, in loop order: input first, so a frame reads the
 // events polled at its start.
 struct EngineSetup {
+    static constexpr const char* WINDOW_TITLE = "Rotavo";
+
     bool headless = false;
     // Headless runs draw too (for screenshots); tests of game rules leave the drawing out.
     bool render = true;

@@ -2,6 +2,7 @@
 
 #include "frontend/DisableByDateRange.h"
 #include "level/LevelConfig.h"
+#include "level/MusicPlayer.h"
 #include "missions/MissionManager.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Timers.h"
@@ -15,6 +16,7 @@ void ResetGameStatics() {
     LevelConfig::levelNumber = 1;
     LevelConfig::levelData.clear();
     LevelConfig::isHighScore = false;
+    MusicPlayer::instance = nullptr;
     MissionManager::Instance = nullptr;
     GlobalPlayerState::Reload();
     Timers::SetClock({});

@@ -14,6 +14,7 @@
 #include "helicopter/WinchHook.h"
 #include "level/FollowPlayer.h"
 #include "level/LevelConfig.h"
+#include "level/MusicPlayer.h"
 #include "missions/MissionManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Layers.h"
@@ -129,7 +130,15 @@ void PlayerLogic::Update() {
 
     ControlScheme* scheme = controls.Get();
     if (Camera::Main() && scheme && scheme->ReadControls()) {
-        if (state != PlayerState::STALLING) Moving();
+        if (state != PlayerState::STALLING) {
+            // The level's music starts with the first steering of a flying helicopter.
+            const Rigidbody2D* body = rigidBody.Get();
+            MusicPlayer* music = MusicPlayer::Instance();
+            if (state == PlayerState::SPAWNED && level && music && body &&
+                body->BodyType() != RigidbodyType2D::Kinematic)
+                music->StartLevelMusic(level->level);
+            Moving();
+        }
     } else if (state == PlayerState::IDLE || state == PlayerState::MOVING) {
         Idle();
     }

@@ -8,12 +8,15 @@
 #include "level/HardRoute.h"
 #include "level/LootCrate.h"
 #include "level/MultiSpawner.h"
+#include "level/MusicPlayer.h"
 #include "level/OilRigLevelConfig.h"
 #include "level/Platform.h"
 #include "level/PlayerSpawn.h"
 #include "level/RandomizeYPosition.h"
+#include "level/SceneTransition.h"
 #include "level/Spawner.h"
 #include "level/SpawnerSelection.h"
+#include "level/SplashScreen.h"
 #include "level/TrackingRadar.h"
 #include "level/WeightedRandomSpawner.h"
 #include "level/menus/CompleteMenu.h"
@@ -44,6 +47,9 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<WeightedRandomSpawner>("WeightedRandomSpawner");
     ComponentRegistry::Register<MultiSpawner>("MultiSpawner");
     ComponentRegistry::Register<Spawner>("Spawner");
+    ComponentRegistry::Register<SceneTransition>("SceneTransition");
+    ComponentRegistry::Register<MusicPlayer>("MusicPlayer");
+    ComponentRegistry::Register<SplashScreen>("SplashScreen");
     ComponentRegistry::Register<Platform>("Platform");
     ComponentRegistry::Register<RandomizeYPosition>("RandomizeYPosition");
     ComponentRegistry::Register<RotavoModel>("RotavoModel");

@@ -10,8 +10,10 @@
 #include "level/CoinTextUpdater.h"
 #include "level/FollowPlayer.h"
 #include "level/LevelGenerator.h"
+#include "level/MusicPlayer.h"
 #include "level/Platform.h"
 #include "level/PlayerSpawn.h"
+#include "level/SceneTransition.h"
 #include "level/menus/MenuManager.h"
 #include "missions/MissionManager.h"
 #include "platform/audio/AudioSource.h"
@@ -362,6 +364,7 @@ Sequence LevelConfig::Continue() {
     // A crash after the stage was cleared has no consequence.
     if (levelState == LevelState::FINISHED) co_return;
     levelState = LevelState::CONTINUE;
+    StopMusic();
     SendEvent("die");
     co_await WaitForSeconds{Random::Shared().Range(CONTINUE_MIN_DELAY, CONTINUE_MAX_DELAY)};
     if (levelState == LevelState::CONTINUE) TakeScreenshot();
@@ -437,6 +440,7 @@ void LevelConfig::Die() {
         LoadScreenshotInto(menus->finishedMenu);
         menus->ShowFinishedMenu(isHighScore);
     }
+    StopMusic();
     GlobalPlayerState::Save();
     currentScore = levelNumber - 1;
     if (AdManager* ads = adManager.Get()) ads->IncrementInterstitialCounter();
@@ -449,7 +453,7 @@ void LevelConfig::RestartLevel(float waitForSeconds) {
 Sequence LevelConfig::Restart(float waitForSeconds) {
     levelState = LevelState::RESTARTING;
     co_await WaitForSeconds{waitForSeconds};
-    SceneManager::LoadScene(gameObject().scene().Name());
+    SceneTransition::GoTo(gameObject().scene().Name());
 }
 
 void LevelConfig::StartOver() {
@@ -470,7 +474,7 @@ void LevelConfig::SelectRotavo() {
 
 void LevelConfig::LeaveLevelFor(const char* sceneName) {
     if (SceneManager::SceneExists(sceneName)) {
-        SceneManager::LoadScene(sceneName);
+        SceneTransition::GoTo(sceneName);
         return;
     }
     // The menus would start the next run at stage 1 too.
@@ -478,6 +482,10 @@ void LevelConfig::LeaveLevelFor(const char* sceneName) {
     Time::SetTimeScale(1.f);
     levelNumber = 1;
     StartSequence(Restart(0.f));
+}
+
+void LevelConfig::StopMusic() {
+    if (MusicPlayer* music = MusicPlayer::Instance()) music->StopMusic();
 }
 
 void LevelConfig::TakeScreenshot() {

@@ -158,6 +158,7 @@ private:
     // Loads a front-end scene; without it (a build with the levels only) a fresh run starts, so
     // the button never leaves the player where they were.
     void LeaveLevelFor(const char* sceneName);
+    static void StopMusic();
     // "LevelConfig on "<object>"", for messages.
     std::string Owner();
 

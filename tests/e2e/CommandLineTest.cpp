@@ -22,6 +22,15 @@ TEST(CommandLineTest, HeadlessRunPrintsItsSummary) {
     EXPECT_GT(summary["objects"].get<int>(), 0);
 }
 
+TEST(CommandLineTest, TheGameOpensOnTheSplashScreenAndGoesOnFromIt) {
+    GameRun run = RunGame("--headless --no-render --frames 240 --seed 1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    nlohmann::json summary = LastJsonLine(run.output);
+    ASSERT_TRUE(summary.is_object()) << run.output;
+    EXPECT_EQ(summary["startScene"], "splash");
+    EXPECT_NE(summary["scene"], "splash") << "the splash hands over after its display time";
+}
+
 TEST(CommandLineTest, MistakesExitWithCodeTwoAndSayWhatWasWrong) {
     struct Case {
         const char* arguments;

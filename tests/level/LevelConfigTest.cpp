@@ -6,6 +6,7 @@
 #include "level/LevelSandbox.h"
 #include "level/Platform.h"
 #include "level/PlayerSpawn.h"
+#include "level/SceneTransition.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneManager.h"
@@ -363,6 +364,20 @@ TEST_F(LevelConfigTest, GoingToTheMainMenuKeepsTheStage) {
     Step(2);
     EXPECT_EQ(SceneManager::ActiveScene().Name(), "menutest");
     EXPECT_EQ(LevelConfig::levelNumber, 3);
+}
+
+TEST_F(LevelConfigTest, TheExitsLeaveUnderTheScenesWipe) {
+    content.Write("scenes/menutest.json", R"({"objects": []})");
+    extraObjects = R"({"name": "Wipe", "components": [{"type": "SceneTransition"}]})";
+    LevelConfig& level = Running();
+    level.Pause();
+    level.GoToMainMenu();
+    Step(10);
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "level") << "the wipe covers the level first";
+    EXPECT_TRUE(SceneManager::FindObjectOfType<SceneTransition>()->IsRunning());
+    for (int frame = 0; frame < 60 && SceneManager::ActiveScene().Name() == "level"; ++frame)
+        Step();
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "menutest");
 }
 
 TEST_F(LevelConfigTest, WithoutTheFrontEndScenesTheExitsStartAFreshRun) {

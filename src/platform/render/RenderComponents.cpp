@@ -9,6 +9,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/ScreenWipe.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
@@ -25,6 +26,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
     ComponentRegistry::Register<ParticleEmitter>("ParticleEmitter");
     ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<ScreenWipe>("ScreenWipe");
     Assets::RegisterKind("sprite",
                          [](std::string_view name) { return SpriteLibrary::Exists(name); });
     Assets::RegisterKind("sortingLayer",

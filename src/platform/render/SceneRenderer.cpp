@@ -9,6 +9,7 @@
 #include "platform/render/OverlayQueue.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ScreenWipe.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Texture.h"
 
@@ -32,6 +33,13 @@ void SceneRenderer::RenderFrame(RenderDevice& device, OverlayQueue& overlay) {
         if (!camera->TargetTexture()) RenderCamera(device, *camera);
     device.SetTarget(nullptr);
     overlay.Draw(device, list_, device.PictureWidth(), device.PictureHeight());
+    // Wipes cover the UI too: a scene change happens under them.
+    if (!ScreenWipe::EnabledWipes().empty()) {
+        for (const ScreenWipe* wipe : ScreenWipe::EnabledWipes())
+            wipe->Submit(wipes_, static_cast<float>(device.PictureWidth()),
+                         static_cast<float>(device.PictureHeight()));
+        wipes_.Draw(device, list_, device.PictureWidth(), device.PictureHeight());
+    }
 }
 
 void SceneRenderer::RenderCamera(RenderDevice& device, const Camera& camera) {
