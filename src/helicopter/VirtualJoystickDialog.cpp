@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/ui/EventSystem.h"
 #include "progress/GlobalPlayerState.h"
 
 namespace rotavo {
@@ -12,6 +13,7 @@ namespace rotavo {
 using namespace platform;
 
 void VirtualJoystickDialog::Reflect(Fields& fields) {
+    fields.Field("focusAfterChoice", focusAfterChoice);
     fields.Operation("OnClickClassic", [this] { OnClickClassic(); });
     fields.Operation("OnClickVirtualJoystick", [this] { OnClickVirtualJoystick(); });
 }
@@ -27,6 +29,9 @@ void VirtualJoystickDialog::Choose(bool joystick) {
     if (auto* button = SceneManager::FindObjectOfType<VirtualButton>(Inactive::Include))
         button->gameObject().SetActive(VirtualButton::ShownWithStick(joystick));
     gameObject().SetActive(false);
+    // The focus was on one of the dialog's buttons: it must not stay on what has gone.
+    if (ui::EventSystem* events = ui::EventSystem::Current(); events && focusAfterChoice)
+        events->SetSelectedGameObject(focusAfterChoice.Get());
 }
 
 }  // namespace rotavo

@@ -8,6 +8,9 @@ namespace rotavo {
 // buttons call OnClickClassic and OnClickVirtualJoystick.
 class VirtualJoystickDialog : public platform::Component {
 public:
+    // Where keyboard and controller focus goes once the dialog has gone (scene data).
+    platform::Ref<platform::GameObject> focusAfterChoice;
+
     void Reflect(platform::Fields& fields) override;
 
     void OnClickClassic() { Choose(false); }

@@ -69,6 +69,22 @@ TEST_F(LevelMenusTest, TheKeyboardWalksThePauseMenuTheHelpAndBack) {
     EXPECT_EQ(Element(summary, "MenuCanvas/Tutorial/Dialog/Close")["selected"], true);
 }
 
+// The control style chosen in the help overlay with the keyboard alone: kept in the preferences,
+// and the focus lands on CLOSE when the choice row goes.
+TEST_F(LevelMenusTest, TheHelpOverlayKeepsTheControlStyleChosenWithTheKeys) {
+    const std::filesystem::path data = root / "data";
+    nlohmann::json summary = Play(R"([{"at": 10.0, "key": "Escape"}, {"at": 10.5, "click":
+        {"text": "HELP"}}, {"at": 11.0, "key": "Up"}, {"at": 11.2, "key": "Right"},
+        {"at": 11.5, "key": "Return"}])",
+                                  720, "--data-dir '" + data.string() + "'");
+    EXPECT_EQ(summary["menuState"], "TUTORIAL");
+    EXPECT_TRUE(Element(summary, "MenuCanvas/Tutorial/Dialog/ControlStyle/Joystick").is_null());
+    EXPECT_EQ(Element(summary, "MenuCanvas/Tutorial/Dialog/Close")["selected"], true);
+    std::ifstream preferences(data / "preferences.json");
+    nlohmann::json stored = nlohmann::json::parse(preferences, nullptr, false);
+    EXPECT_EQ(stored["floats"]["VirtualJoystickEnabled"], 1.0) << stored.dump();
+}
+
 TEST_F(LevelMenusTest, DrowningOffersAContinueWithItsCountdown) {
     nlohmann::json summary = Play(DROWN, 900);
     EXPECT_EQ(summary["levelState"], "CONTINUE");
