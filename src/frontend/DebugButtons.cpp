@@ -2,6 +2,7 @@
 
 #include "level/CoinTextUpdater.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Logger.h"
 #include "platform/engine/SceneManager.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/StatsUtil.h"
@@ -15,6 +16,10 @@ void DebugButtons::Reflect(Fields& fields) {
     fields.Operation("Coins", [this] { Coins(); });
 }
 
+void DebugButtons::Awake() {
+    if (!Logger::IsDevelopmentBuild()) gameObject().SetActive(false);
+}
+
 void DebugButtons::ResetProgress() {
     GlobalPlayerState::ResetProgress();
 }
@@ -22,7 +27,8 @@ void DebugButtons::ResetProgress() {
 void DebugButtons::Coins() {
     GlobalPlayerState::Instance().coins += DEBUG_COINS;
     StatsUtil::AddInt(StatsUtil::Stat::COINS, DEBUG_COINS);
-    if (CoinTextUpdater* display = SceneManager::FindObjectOfType<CoinTextUpdater>())
+    if (CoinTextUpdater* display =
+            SceneManager::FindObjectOfType<CoinTextUpdater>(Inactive::Include))
         display->UpdateCoinText();
 }
 
