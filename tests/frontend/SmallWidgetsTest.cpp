@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "frontend/DebugButtons.h"
 #include "frontend/RankProgress.h"
 #include "frontend/RankText.h"
 #include "frontend/Talker.h"
 #include "frontend/UIScaleTween.h"
 #include "frontend/VersionReplacer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Logger.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/localization/Localization.h"
 #include "platform/ui/Image.h"
@@ -157,6 +160,19 @@ TEST_F(SmallWidgetsTest, ScaleTweenPlaysWhilePausedAndPutsTheScaleBackWhenDisabl
     EXPECT_EQ(dialog.transform().LocalScale(), Vector3(2.f, 2.f, 1.f));
     Step(30);
     EXPECT_EQ(dialog.transform().LocalScale(), Vector3(2.f, 2.f, 1.f)) << "the tween is gone";
+}
+
+TEST_F(SmallWidgetsTest, DebugButtonsShowOnlyInDevelopmentBuildsAndGrantCoinsUnsaved) {
+    for (bool development : {false, true}) {
+        Logger::SetDevelopmentBuild(development);
+        auto& debug = GameObject::Create("Debug").AddComponent<DebugButtons>();
+        EXPECT_EQ(debug.gameObject().ActiveSelf(), development);
+    }
+    auto& debug = *SceneManager::FindObjectOfType<DebugButtons>();
+    debug.Coins();
+    EXPECT_EQ(GlobalPlayerState::Instance().coins, DebugButtons::DEBUG_COINS);
+    GlobalPlayerState::Reload();
+    EXPECT_EQ(GlobalPlayerState::Instance().coins, 0) << "nothing was saved";
 }
 
 }  // namespace
