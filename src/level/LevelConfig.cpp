@@ -39,6 +39,7 @@
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/logging/Log.h"
+#include "services/rating/AppiraterUtil.h"
 #include "services/share/ShareUtil.h"
 
 namespace rotavo {
@@ -399,6 +400,7 @@ void LevelConfig::ContinueWithCoins() {
 void LevelConfig::ContinueWithVideo() {
     SendEvent("continueAds");
     Analytics::CustomEvent("watchAd");
+    AppiraterUtil::SignificantAppiraterEvent();
     AdManager* ads = adManager.Get();
     if (!ads) {
         Logger::Warning("No AdManager in the level: the video continue is not available");
