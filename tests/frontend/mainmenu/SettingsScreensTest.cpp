@@ -16,6 +16,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/net/Browser.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "support/ContentSandbox.h"
@@ -78,6 +79,26 @@ TEST_F(SettingsScreensTest, TheTogglesMuteAtOnceAndKeepTheChoiceInThePreferences
         Toggle(c.row).SetIsOn(false);
         EXPECT_FLOAT_EQ(Mixer(c.key), 0.f);
         EXPECT_FLOAT_EQ(Preferences::GetFloat(c.key, -1.f), 0.f);
+    }
+}
+
+TEST_F(SettingsScreensTest, TheArrowKeysWalkTheSettingsInOrder) {
+    Open(ConfigureMenu::SCENE);
+    auto selected = [] {
+        GameObject* object = ui::EventSystem::Current()->CurrentSelectedGameObject();
+        return object ? object->transform().Parent()->gameObject().Name() + "/" + object->Name()
+                      : std::string("nothing");
+    };
+    const char* down[] = {"Music/Toggle", "Sound/Toggle", "Panel/Credits", "SettingsCanvas/Back",
+                          "SettingsCanvas/Back"};
+    for (const char* expected : down) {
+        Tap(KeyCode::DOWN_ARROW);
+        EXPECT_EQ(selected(), expected);
+    }
+    const char* up[] = {"Panel/Credits", "Sound/Toggle", "Music/Toggle", "Music/Toggle"};
+    for (const char* expected : up) {
+        Tap(KeyCode::UP_ARROW);
+        EXPECT_EQ(selected(), expected);
     }
 }
 
