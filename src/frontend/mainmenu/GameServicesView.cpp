@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localization/Localization.h"
 #include "platform/ui/Text.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Fields.h"
 
 namespace rotavo {
 
@@ -31,5 +30,3 @@ private:
 };
 
 }  // namespace rotavo
-
-ROTAVO_ENUM_NAMES(rotavo::GameServicesView::Content, "LEADERBOARDS", "ACHIEVEMENTS");
