@@ -241,6 +241,16 @@ TEST_F(MainMenuTest, TheFirstKeyShowsTheFocusOnPlayAndTheNextConfirms) {
     EXPECT_EQ(SceneName(), "loadingscreen");
 }
 
+TEST_F(MainMenuTest, AKeyAfterAClickAwayFocusesTheOpenDialogNotTheMenuBehindIt) {
+    OpenMenu();
+    Step(2);
+    ui::EventSystem::Current()->SetSelectedGameObject(nullptr);  // a click on the dimmed menu
+    Tap(KeyCode::DOWN_ARROW);
+    GameObject* selected = ui::EventSystem::Current()->CurrentSelectedGameObject();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->Name(), "Yes");
+}
+
 TEST_F(MainMenuTest, ButtonsWithoutAnAddressAreHidden) {
     Player().isGDPRConsentGiven = true;
     OpenMenu();
