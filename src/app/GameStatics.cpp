@@ -1,6 +1,8 @@
 #include "app/GameStatics.h"
 
 #include "frontend/DisableByDateRange.h"
+#include "frontend/mainmenu/MainMenu.h"
+#include "frontend/mainmenu/WebLinks.h"
 #include "level/LevelConfig.h"
 #include "level/MusicPlayer.h"
 #include "missions/MissionManager.h"
@@ -8,6 +10,7 @@
 #include "progress/Timers.h"
 #include "services/achievements/AchievementUtil.h"
 #include "services/ads/AdManager.h"
+#include "services/gameservices/GameServices.h"
 
 namespace rotavo {
 
@@ -24,6 +27,11 @@ void ResetGameStatics() {
     AdManager::interstitialCounter = 0;
     AchievementUtil::ClearTriggered();
     DisableByDateRange::SetCalendar({});
+    MainMenu::activatedPlayServices = false;
+    MainMenu::askedToOpenBoard = false;
+    MainMenu::askedToOpenAchievementUI = false;
+    GameServices::Reset();
+    WebLinks::Reload();
 }
 
 }  // namespace rotavo

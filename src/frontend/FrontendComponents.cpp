@@ -20,6 +20,16 @@
 #include "frontend/UIScaleTween.h"
 #include "frontend/UIScaler.h"
 #include "frontend/VersionReplacer.h"
+#include "frontend/mainmenu/ConfigureMenu.h"
+#include "frontend/mainmenu/CreditsMenu.h"
+#include "frontend/mainmenu/FeedbackButton.h"
+#include "frontend/mainmenu/GDPRDialog.h"
+#include "frontend/mainmenu/GameServicesView.h"
+#include "frontend/mainmenu/HideWithoutAddress.h"
+#include "frontend/mainmenu/LoadingScreen.h"
+#include "frontend/mainmenu/MainMenu.h"
+#include "frontend/mainmenu/ModalDialog.h"
+#include "frontend/mainmenu/NavigationFocus.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace rotavo {
@@ -46,6 +56,16 @@ void RegisterFrontendComponents() {
     platform::ComponentRegistry::Register<NavigationDisablerByPlatform>(
         "NavigationDisablerByPlatform");
     platform::ComponentRegistry::Register<DebugButtons>("DebugButtons");
+    platform::ComponentRegistry::Register<MainMenu>("MainMenu");
+    platform::ComponentRegistry::Register<GDPRDialog>("GDPRDialog");
+    platform::ComponentRegistry::Register<ConfigureMenu>("ConfigureMenu");
+    platform::ComponentRegistry::Register<CreditsMenu>("CreditsMenu");
+    platform::ComponentRegistry::Register<FeedbackButton>("FeedbackButton");
+    platform::ComponentRegistry::Register<HideWithoutAddress>("HideWithoutAddress");
+    platform::ComponentRegistry::Register<LoadingScreen>("LoadingScreen");
+    platform::ComponentRegistry::Register<GameServicesView>("GameServicesView");
+    platform::ComponentRegistry::Register<ModalDialog>("ModalDialog");
+    platform::ComponentRegistry::Register<NavigationFocus>("NavigationFocus");
 }
 
 }  // namespace rotavo

@@ -1,11 +1,7 @@
 #include "level/SplashScreen.h"
 
-#include <string>
-
 #include "level/SceneTransition.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/engine/Logger.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/prefs/Preferences.h"
 #include "progress/GlobalPlayerState.h"
@@ -15,7 +11,6 @@ namespace rotavo {
 
 using platform::AudioMixer;
 using platform::Preferences;
-using platform::SceneManager;
 using platform::Time;
 
 void SplashScreen::Reflect(platform::Fields& fields) {
@@ -51,18 +46,10 @@ void SplashScreen::RestoreVolumes() {
 
 void SplashScreen::Update() {
     stateTime += Time::DeltaTime();
-    if (stateTime > splashDuration && !leaving_) LeaveSplash();
-}
-
-void SplashScreen::LeaveSplash() {
-    leaving_ = true;
-    std::string next = MAIN_MENU_SCENE;
-    if (!SceneManager::SceneExists(next)) {
-        platform::Logger::Warning(std::string("No scene \"") + MAIN_MENU_SCENE +
-                                  "\": the splash goes on to \"" + FIRST_LEVEL_SCENE + "\"");
-        next = FIRST_LEVEL_SCENE;
+    if (stateTime > splashDuration && !leaving_) {
+        leaving_ = true;
+        SceneTransition::GoTo(MAIN_MENU_SCENE);
     }
-    SceneTransition::GoTo(next);
 }
 
 }  // namespace rotavo

@@ -16,8 +16,6 @@ public:
     static constexpr const char* SOUND_VOLUME = "SoundVolume";
     static constexpr const char* MUSIC_VOLUME = "MusicVolume";
     static constexpr const char* MAIN_MENU_SCENE = "menutest";
-    // Where the game goes on while there is no main menu scene.
-    static constexpr const char* FIRST_LEVEL_SCENE = "testscene";
 
     float splashDuration = 2.f;
     float stateTime = 0.f;
@@ -31,8 +29,6 @@ public:
     static void RestoreVolumes();
 
 private:
-    void LeaveSplash();
-
     bool leaving_ = false;
 };
 

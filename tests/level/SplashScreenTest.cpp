@@ -55,10 +55,8 @@ TEST_F(SplashScreenTest, TheMixerTakesTheStoredVolumesAndFullVolumeWithoutThem) 
     EXPECT_EQ(Time::TargetFrameRate(), SplashScreen::TARGET_FRAME_RATE);
 }
 
-TEST_F(SplashScreenTest, AfterItsTimeTheSplashGoesOnToTheMainMenuOrElseTheLevel) {
-    const char* next = SceneManager::SceneExists(SplashScreen::MAIN_MENU_SCENE)
-                           ? SplashScreen::MAIN_MENU_SCENE
-                           : SplashScreen::FIRST_LEVEL_SCENE;
+TEST_F(SplashScreenTest, AfterItsTimeTheSplashGoesOnToTheMainMenu) {
+    const char* next = SplashScreen::MAIN_MENU_SCENE;
     MakeSplash(0.2f);
     StepSeconds(0.1);
     EXPECT_NE(SceneManager::ActiveScene().Name(), next);
