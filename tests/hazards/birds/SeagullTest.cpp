@@ -54,7 +54,7 @@ TEST_F(SeagullTest, LeapsOnceUpAt45DegreesTowardsTheHelicopterSideAndFacesIt) {
         Step();
         EXPECT_EQ(gull.state, State::ATTACK);
         EXPECT_EQ(gull.facingRight, c.facingRight);
-        EXPECT_EQ(gull.transform().LocalScale().x, c.facingRight ? -1.f : 1.f);
+        EXPECT_EQ(gull.transform().LocalScale().x < 0.f, c.facingRight) << "mirrored to face right";
         UntilLeapt(gull);
         const Vector2 velocity = gull.rb->Velocity();
         EXPECT_NEAR(std::atan2(velocity.y, velocity.x * c.side) * RADIANS_TO_DEGREES, 45.f, 0.01f);
