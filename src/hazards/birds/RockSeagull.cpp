@@ -1,7 +1,5 @@
 #include "hazards/birds/RockSeagull.h"
 
-#include <cmath>
-
 #include "hazards/birds/BirdUtil.h"
 #include "missions/MissionManager.h"
 #include "platform/engine/Random.h"

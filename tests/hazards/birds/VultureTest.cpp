@@ -3,7 +3,6 @@
 #include "hazards/birds/BirdTest.h"
 #include "hazards/birds/Vulture.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Layers.h"
 #include "platform/engine/Operations.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
