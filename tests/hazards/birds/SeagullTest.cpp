@@ -71,6 +71,19 @@ TEST_F(SeagullTest, LeapsOnceUpAt45DegreesTowardsTheHelicopterSideAndFacesIt) {
     }
 }
 
+TEST_F(SeagullTest, ItsLeapHurtsTheHelicopterItHits) {
+    Floating({});
+    PlayerLogic& helicopter = Helicopter({20.f, 0.f});
+    StepSeconds(0.6);  // past the helicopter's immunity after spawning
+    // On the 45-degree line of its leap.
+    helicopter.transform().SetPosition({2.5f, 2.5f});
+    const int health = helicopter.health;
+    ASSERT_GT(health, 0);
+    StepSeconds(1.0);
+    EXPECT_EQ(helicopter.health, health - 1);
+    EXPECT_EQ(CountNamed(FEATHERS), 1) << "and loses a few feathers";
+}
+
 TEST_F(SeagullTest, SleepsThroughAHelicopterAtTheAttackDistanceOrWhileTheLevelIsNotRunning) {
     Seagull& gull = Floating({});
     PlayerLogic& helicopter = Helicopter({5.f, 0.f});
