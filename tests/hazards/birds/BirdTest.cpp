@@ -1,0 +1,69 @@
+#include "hazards/birds/BirdTest.h"
+
+#include <algorithm>
+
+#include "level/OilRigLevelConfig.h"
+#include "missions/MissionManager.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Template.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Collision2D.h"
+#include "progress/GlobalPlayerState.h"
+
+namespace rotavo::test {
+
+using namespace platform;
+
+int MissionEventLog::Count(std::string_view event) const {
+    return static_cast<int>(std::count(events.begin(), events.end(), event));
+}
+
+BirdTest::BirdTest() {
+    GameObject::Create(scene(), "Missions").AddComponent<MissionManager>();
+    GlobalPlayerState::Instance().Missions().push_back(log);
+    OilRigLevelConfig& config =
+        GameObject::Create(scene(), "Level").AddComponent<OilRigLevelConfig>();
+    config.generateLevel = false;
+    // The bench has no sea: the helicopter flies anywhere without drowning.
+    config.chopperMinY = -1000.f;
+    Step();
+    config.levelState = LevelConfig::LevelState::RUNNING;
+    level = &config;
+    log->events.clear();  // the level's start
+}
+
+GameObject& BirdTest::MakeBird(std::string_view templatePath, Vector2 position) {
+    const Template* source = Templates::Load(templatePath);
+    EXPECT_NE(source, nullptr) << templatePath;
+    return *Templates::Instantiate(*source, Vector3(position), 0.f);
+}
+
+PlayerLogic& BirdTest::Helicopter(Vector2 position) {
+    PlayerLogic& helicopter = MakeHelicopter(position, RigidbodyType2D::Kinematic);
+    helicopter.gameObject().SetLayer(Layers::NameToLayer("Player"));
+    return helicopter;
+}
+
+GameObject& BirdTest::Wall(Vector2 centre, Vector2 size, bool trigger) {
+    GameObject& wall = GameObject::Create(scene(), "Wall");
+    wall.transform().SetPosition(centre);
+    BoxCollider2D& box = wall.AddComponent<BoxCollider2D>();
+    box.SetSize(size);
+    box.SetIsTrigger(trigger);
+    return wall;
+}
+
+void BirdTest::StepPhysicsOnce() {
+    const double before = Time::FixedElapsed();
+    do Step();
+    while (Time::FixedElapsed() == before);
+}
+
+void BirdTest::Bump(Component& bird, Collider2D& other, float relativeSpeed) {
+    Collider2D& own = *bird.GetComponent<Collider2D>();
+    const Collision2D contact{other, own, nullptr, nullptr, {relativeSpeed, 0.f}, {}};
+    bird.OnCollisionEnter2D(contact);
+}
+
+}  // namespace rotavo::test
