@@ -3,6 +3,7 @@
 #include "app/sample/SampleBlinker.h"
 #include "app/sample/SampleSpinner.h"
 #include "frontend/FrontendComponents.h"
+#include "hazards/HazardsComponents.h"
 #include "helicopter/Autopilot.h"
 #include "helicopter/HelicopterComponents.h"
 #include "level/CameraComponents.h"
@@ -33,6 +34,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<Autopilot>("Autopilot");
     RegisterMissionComponents();
     RegisterFrontendComponents();
+    RegisterHazardsComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }
