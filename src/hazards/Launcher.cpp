@@ -61,7 +61,8 @@ void Launcher::Tick(float seconds) {
     if (LevelConfig::IsRunning() &&
         (state == GrenadeLauncherState::IDLE || state == GrenadeLauncherState::RELOAD))
         Reload();
-    timer += seconds;
+    // Counted from the first reload on, so the first shot gets its full warning too.
+    if (state != GrenadeLauncherState::IDLE) timer += seconds;
     if (state == GrenadeLauncherState::RELOAD && timer > reloadDelay) {
         timer = 0.f;
         Attacking();
