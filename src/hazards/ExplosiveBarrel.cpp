@@ -1,6 +1,5 @@
 #include "hazards/ExplosiveBarrel.h"
 
-#include "hazards/ExplodeOnHit.h"
 #include "missions/MissionManager.h"
 #include "platform/engine/SceneManager.h"
 
@@ -9,7 +8,6 @@ namespace rotavo {
 using namespace platform;
 
 void ExplosiveBarrel::Start() {
-    explodeOnHit = GetComponent<ExplodeOnHit>();
     missionManager = SceneManager::FindObjectOfType<MissionManager>();
 }
 

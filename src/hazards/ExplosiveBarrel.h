@@ -5,13 +5,11 @@
 
 namespace rotavo {
 
-class ExplodeOnHit;
 class MissionManager;
 
 // Counts a barrel blown up for the missions.
 class ExplosiveBarrel : public platform::Component {
 public:
-    platform::Ref<ExplodeOnHit> explodeOnHit;
     platform::Ref<MissionManager> missionManager;
 
     void Start() override;
