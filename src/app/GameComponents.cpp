@@ -3,6 +3,7 @@
 #include "app/sample/SampleBlinker.h"
 #include "app/sample/SampleSpinner.h"
 #include "frontend/FrontendComponents.h"
+#include "hazards/HazardsComponents.h"
 #include "hazards/birds/BirdComponents.h"
 #include "helicopter/Autopilot.h"
 #include "helicopter/HelicopterComponents.h"
@@ -35,6 +36,7 @@ void RegisterComponents() {
     RegisterMissionComponents();
     RegisterFrontendComponents();
     RegisterBirdComponents();
+    RegisterHazardsComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }

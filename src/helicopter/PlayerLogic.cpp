@@ -59,7 +59,6 @@ void PlayerLogic::Reflect(Fields& fields) {
     fields.Field("oilSplashEffect", oilSplashEffect);
     fields.Field("rankUpEffect", rankUpEffect);
     fields.Property("maxHealth", [this] { return maxHealth; });
-    fields.Operation("ApplyEmpEffect", [this] { ApplyEmpEffect(); });
 }
 
 void PlayerLogic::Awake() {

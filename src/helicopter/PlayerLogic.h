@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hazards/EffectReceiver.h"
 #include "level/LootCrate.h"
 #include "platform/audio/SoundRef.h"
 #include "platform/engine/Component.h"
@@ -32,7 +33,7 @@ class WinchHook;
 // facing of the fuselage, somersault detection, health, death and drowning, the hanging ladder
 // and the bookkeeping of the people it carries. The first enabled ControlScheme of the helicopter
 // turns input into forces.
-class PlayerLogic : public platform::Component {
+class PlayerLogic : public platform::Component, public EffectReceiver {
 public:
     enum class PlayerState { SPAWNED, IDLE, MOVING, DEAD, STALLING };
     using LootType = LootCrate::LootType;
@@ -155,7 +156,7 @@ public:
     // Starts the smoke emitters, once.
     void Smoking();
     // An EMP hit stalls a vulnerable model.
-    void ApplyEmpEffect();
+    void ApplyEmpEffect() override;
     void OnPersonDamage(Human& person);
     // A person has grabbed the ladder or the winch hook.
     void OnGrab(Human& person);

@@ -19,6 +19,8 @@ public:
     static constexpr const char* TAG_MENU_CANVAS = "MenuCanvas";
     // The grab point of a ladder or winch hook: the last rung, the hook head.
     static constexpr const char* TAG_LADDER = "Ladder";
+    // One segment of a breakable rope.
+    static constexpr const char* TAG_ROPE = "rope2D";
     // The helicopter's own parts, the parts of a dead one, and contacts that never damage.
     static constexpr const char* LAYER_PLAYER = "Player";
     static constexpr const char* LAYER_WRECKAGE = "Wreckage";

@@ -13,8 +13,6 @@ using namespace platform;
 void GetBurned::Reflect(Fields& fields) {
     fields.Field("burnedEffect", burnedEffect);
     fields.Field("burnedColor", burnedColor);
-    fields.Operation("ApplyExplosionEffect", [this] { ApplyExplosionEffect(); });
-    fields.Operation("ApplyBurnedEffect", [this] { ApplyBurnedEffect(); });
 }
 
 void GetBurned::Start() {

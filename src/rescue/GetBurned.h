@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hazards/EffectReceiver.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
@@ -15,7 +16,7 @@ class SpriteRenderer;
 
 // Soot after an explosion or a burn: the figure darkens (and smokes after an explosion) until a
 // dip in the sea washes it clean.
-class GetBurned : public platform::Component {
+class GetBurned : public platform::Component, public EffectReceiver {
 public:
     platform::TemplateRef burnedEffect;
     bool isBurned = false;
@@ -26,8 +27,8 @@ public:
     void Start() override;
     void Update() override;
 
-    void ApplyExplosionEffect();
-    void ApplyBurnedEffect();
+    void ApplyExplosionEffect() override;
+    void ApplyBurnedEffect() override;
     void NotBurned();
 
 private:

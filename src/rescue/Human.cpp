@@ -66,9 +66,6 @@ void Human::Reflect(Fields& fields) {
     fields.Field("grabForceIncrease", grabForceIncrease, Range::NON_NEGATIVE);
     fields.Field("screamCooldown", screamCooldown, Range::SECONDS);
     fields.Field("groundCheckMask", groundCheckMask);
-    fields.Operation("ApplyExplosionEffect", [this] { ApplyExplosionEffect(); });
-    fields.Operation("ApplyBurnedEffect", [this] { ApplyBurnedEffect(); });
-    fields.Operation("ApplySawbladeEffect", [this] { ApplySawbladeEffect(); });
 }
 
 void Human::Start() {

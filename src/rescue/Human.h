@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hazards/EffectReceiver.h"
 #include "level/LevelConfig.h"
 #include "platform/audio/SoundRef.h"
 #include "platform/engine/Component.h"
@@ -24,7 +25,7 @@ class PlayerLogic;
 
 // A person to rescue: calls for help, takes cover, grabs the ladder or winch hook it touches and
 // is saved at the raft. Tagged "Ukko" until saved.
-class Human : public platform::Component {
+class Human : public platform::Component, public EffectReceiver {
 public:
     enum class HumanType {
         BASIC_GREEN,
@@ -132,9 +133,9 @@ public:
     // The person reached the raft: it becomes a passenger of `raft`.
     void OnSave(platform::GameObject& raft);
 
-    void ApplyExplosionEffect();
-    void ApplyBurnedEffect();
-    void ApplySawbladeEffect();
+    void ApplyExplosionEffect() override;
+    void ApplyBurnedEffect() override;
+    void ApplySawbladeEffect() override;
 
     // The break force of a grab with the selected model's ladder.
     float GrabBreakForce() const;

@@ -142,6 +142,8 @@ TEST_F(RotavoGalleryTest, EveryModelIsDrawnWhereItHovers) {
     Color sky = camera->backgroundColor;
     int drawn = 0;
     for (GameObject* helicopter : SceneManager::FindAllWithTag("Player")) {
+        // The fuselages carry the tag too.
+        if (!helicopter->GetComponent<PlayerLogic>()) continue;
         Vector3 screen = camera->WorldToScreenPoint(helicopter->transform().Position());
         int x = static_cast<int>(screen.x);
         int y = frame->Height() - 1 - static_cast<int>(screen.y);

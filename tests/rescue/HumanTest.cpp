@@ -2,10 +2,10 @@
 
 #include "frontend/SpeechBubble.h"
 #include "frontend/Talker.h"
+#include "hazards/EffectReceiver.h"
 #include "helicopter/HelicopterTest.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Logger.h"
-#include "platform/engine/Operations.h"
 #include "platform/localization/Localization.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/FixedJoint2D.h"
@@ -170,7 +170,7 @@ TEST_F(HumanTest, AnExplosionShakesThePersonOffAndTheHelicopterStopsCarryingAFra
     Human& person = PersonOnTheHook(helicopter);
     ASSERT_EQ(person.state, State::GRAB);
 
-    EXPECT_TRUE(InvokeOperation(person.gameObject(), "ApplyExplosionEffect"));
+    EffectReceiver::Send(person.gameObject(), EffectMessage::EXPLOSION);
     EXPECT_FALSE(person.joint);
     Step();
     EXPECT_EQ(person.state, State::IDLE);

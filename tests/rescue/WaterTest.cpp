@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "hazards/EffectReceiver.h"
 #include "helicopter/HelicopterTest.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Logger.h"
-#include "platform/engine/Operations.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -104,7 +104,7 @@ TEST_F(WaterTest, TheSeaWashesOffBurnsAndOnlyTheFirstCleansingCounts) {
     const Color worn = shirt.color;
     Step();
 
-    EXPECT_TRUE(InvokeOperation(person.gameObject(), "ApplyExplosionEffect"));
+    EffectReceiver::Send(person.gameObject(), EffectMessage::EXPLOSION);
     EXPECT_TRUE(burns.isBurned);
     EXPECT_EQ(shirt.color, burns.burnedColor);
 
@@ -122,7 +122,7 @@ TEST_F(WaterTest, TheSeaWashesOffBurnsAndOnlyTheFirstCleansingCounts) {
     person.GetComponent<Rigidbody2D>()->SetPosition({0.f, 3.f});
     StepSeconds(0.7);
     EXPECT_FALSE(wet.isWet);
-    InvokeOperation(person.gameObject(), "ApplyBurnedEffect");
+    EffectReceiver::Send(person.gameObject(), EffectMessage::BURNED);
     log.Clear();
     MakeSeaZone(0.f);
     StepSeconds(0.3);

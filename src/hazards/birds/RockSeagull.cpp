@@ -19,7 +19,6 @@ void RockSeagull::Reflect(Fields& fields) {
     fields.Field("moveForce", moveForce, Range::NON_NEGATIVE);
     fields.Field("featherParticleSystem", featherParticleSystem);
     fields.Property("state", [this] { return std::string(EnumName(state)); });
-    fields.Operation("ApplyExplosionEffect", [this] { ApplyExplosionEffect(); });
 }
 
 void RockSeagull::Start() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hazards/EffectReceiver.h"
 #include "hazards/birds/SeagullState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
@@ -15,7 +16,7 @@ class Rigidbody2D;
 // A seagull on a rock: once the helicopter comes within 10 units it takes off and, carrying its
 // own weight, hovers from one random point above its perch to the next for the rest of the run.
 // An explosion knocks it out of the air.
-class RockSeagull : public platform::Component {
+class RockSeagull : public platform::Component, public EffectReceiver {
 public:
     static constexpr float TAKE_OFF_DISTANCE = 10.f;
     static constexpr float TARGET_REACHED = 0.5f;
@@ -42,7 +43,7 @@ public:
     void OnCollisionEnter2D(const platform::Collision2D& collision) override;
 
     void Burned();
-    void ApplyExplosionEffect() { Burned(); }
+    void ApplyExplosionEffect() override { Burned(); }
 
 private:
     void Sleep();

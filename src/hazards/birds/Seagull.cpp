@@ -27,7 +27,6 @@ void Seagull::Reflect(Fields& fields) {
     fields.Field("featherParticleSystem", featherParticleSystem);
     fields.Field("collisionCooldown", collisionCooldown, Range::SECONDS);
     fields.Property("state", [this] { return std::string(EnumName(state)); });
-    fields.Operation("ApplyExplosionEffect", [this] { ApplyExplosionEffect(); });
 }
 
 void Seagull::Awake() {

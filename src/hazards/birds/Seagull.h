@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hazards/EffectReceiver.h"
 #include "hazards/birds/SeagullState.h"
 #include "platform/audio/SoundRef.h"
 #include "platform/engine/Component.h"
@@ -21,7 +22,7 @@ class PlayerLogic;
 // A seagull asleep on a ledge: it yells now and then and, when the helicopter comes close, leaps
 // at it once, up at 45 degrees; then it rests and dozes off again. It hurts only by its body
 // hitting the helicopter. An explosion knocks it out for good.
-class Seagull : public platform::Component {
+class Seagull : public platform::Component, public EffectReceiver {
 public:
     static constexpr float IDLE_SECONDS = 4.f;
     static constexpr int YELL_MIN_SECONDS = 6;
@@ -57,7 +58,7 @@ public:
 
     void Attack();
     void Neutralize();
-    void ApplyExplosionEffect() { Neutralize(); }
+    void ApplyExplosionEffect() override { Neutralize(); }
 
 private:
     void Sleep();

@@ -33,8 +33,6 @@ void Vulture::Reflect(Fields& fields) {
     fields.Field("onHitClips", onHitClips);
     fields.Field("featherParticleSystem", featherParticleSystem);
     fields.Property("state", [this] { return std::string(EnumName(state)); });
-    fields.Operation("ApplyExplosionEffect", [this] { ApplyExplosionEffect(); });
-    fields.Operation("ApplySawbladeEffect", [this] { ApplySawbladeEffect(); });
 }
 
 void Vulture::Start() {

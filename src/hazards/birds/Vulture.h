@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hazards/EffectReceiver.h"
 #include "platform/audio/SoundRef.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
@@ -22,7 +23,7 @@ class Rigidbody2D;
 // A vulture asleep on a perch: when a target on its attack layers is in reach and in clear sight
 // it dives at it with one impulse, brakes, then glides back swaying until it lands on a resting
 // surface and sleeps again. Explosions knock it out; a saw blade plucks it.
-class Vulture : public platform::Component {
+class Vulture : public platform::Component, public EffectReceiver {
 public:
     enum class VultureState { SLEEP, ATTACK, GLIDING, NEUTRALIZED, NEUTRALIZED_FEATHERLESS };
 
@@ -67,8 +68,8 @@ public:
     void Gliding();
     void Neutralized();
     void NeutralizedFeatherless();
-    void ApplyExplosionEffect() { Neutralized(); }
-    void ApplySawbladeEffect() { NeutralizedFeatherless(); }
+    void ApplyExplosionEffect() override { Neutralized(); }
+    void ApplySawbladeEffect() override { NeutralizedFeatherless(); }
 
 private:
     void Sleep();

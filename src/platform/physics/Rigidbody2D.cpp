@@ -186,7 +186,8 @@ void Rigidbody2D::ApplyMass() const {
     data.center = customCenter_ ? ToB2(*customCenter_) : centroid;
     // The shapes keep their share of the inertia whatever the mass is set to.
     float scaled = area > 0.f ? centralInertia * mass / area : 0.f;
-    data.I = scaled + mass * b2Dot(data.center, data.center);
+    // Without shapes there is nothing to turn: no inertia, wherever the centre is set.
+    data.I = scaled > 0.f ? scaled + mass * b2Dot(data.center, data.center) : 0.f;
     body_->SetMassData(&data);
 }
 

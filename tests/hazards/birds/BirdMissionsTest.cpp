@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "hazards/EffectReceiver.h"
 #include "hazards/birds/BirdTest.h"
 #include "hazards/birds/RockSeagull.h"
 #include "hazards/birds/Seagull.h"
 #include "missions/MissionCatalogue.h"
-#include "platform/engine/Operations.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progress/GlobalPlayerState.h"
 
@@ -40,9 +40,9 @@ TEST_F(BirdMissionsTest, ThreeSeagullsOfEitherKindKnockedOutCompletePestControl)
     GameObject& third = MakeBird("Hazards/Birds/Seagull", {6.f, 0.f});
     Step();
     for (GameObject* bird : {&first, &second, &second})
-        InvokeOperation(*bird, "ApplyExplosionEffect");
+        EffectReceiver::Send(*bird, EffectMessage::EXPLOSION);
     EXPECT_FALSE(pestControl->Completed) << "a bird knocked out twice counts once";
-    InvokeOperation(third, "ApplyExplosionEffect");
+    EffectReceiver::Send(third, EffectMessage::EXPLOSION);
     EXPECT_TRUE(pestControl->Completed);
 }
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "hazards/EffectReceiver.h"
 #include "hazards/birds/BirdTest.h"
 #include "hazards/birds/RockSeagull.h"
-#include "platform/engine/Operations.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
 
@@ -73,7 +73,7 @@ TEST_F(RockSeagullTest, AnExplosionDropsItOutOfTheAirAndCountsOnce) {
     StepSeconds(3.0);
     const float height = gull.transform().Position().y;
     ASSERT_GT(height, 3.f);
-    EXPECT_TRUE(InvokeOperation(gull.gameObject(), "ApplyExplosionEffect"));
+    EffectReceiver::Send(gull.gameObject(), EffectMessage::EXPLOSION);
     gull.Burned();
     EXPECT_EQ(gull.state, State::NEUTRALIZED);
     EXPECT_EQ(log->Count("NEUTRALIZE_SEAGULL"), 1);

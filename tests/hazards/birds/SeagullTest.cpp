@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "hazards/EffectReceiver.h"
 #include "hazards/birds/BirdTest.h"
 #include "hazards/birds/Seagull.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Operations.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
@@ -203,8 +203,8 @@ TEST_F(SeagullTest, AnExplosionKnocksItOutForGoodAndCountsOnce) {
     Seagull& gull = Floating({});
     PlayerLogic& helicopter = Helicopter({20.f, 0.f});
     Step();
-    EXPECT_TRUE(InvokeOperation(gull.gameObject(), "ApplyExplosionEffect"));
-    EXPECT_TRUE(InvokeOperation(gull.gameObject(), "ApplyExplosionEffect"));
+    EffectReceiver::Send(gull.gameObject(), EffectMessage::EXPLOSION);
+    EffectReceiver::Send(gull.gameObject(), EffectMessage::EXPLOSION);
     EXPECT_EQ(gull.state, State::NEUTRALIZED);
     EXPECT_FALSE(gull.rb->FreezeRotation()) << "it tumbles";
     EXPECT_EQ(log->Count("NEUTRALIZE_SEAGULL"), 1);

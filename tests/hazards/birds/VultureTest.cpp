@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "hazards/EffectReceiver.h"
 #include "hazards/birds/BirdTest.h"
 #include "hazards/birds/Vulture.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Operations.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
@@ -120,13 +120,13 @@ TEST_F(VultureTest, TheSwayFadesOutAfterEightySecondsOfGliding) {
 TEST_F(VultureTest, ExplosionsAndSawBladesKnockItOutAgainEachTime) {
     Vulture& vulture = Floating({});
     Helicopter({100.f, 0.f});
-    EXPECT_TRUE(InvokeOperation(vulture.gameObject(), "ApplyExplosionEffect"));
+    EffectReceiver::Send(vulture.gameObject(), EffectMessage::EXPLOSION);
     EXPECT_EQ(vulture.state, State::NEUTRALIZED);
     EXPECT_FALSE(BodyOf(vulture).FreezeRotation());
     Step(2);
     EXPECT_TRUE(vulture.animator->IsInState("Burnt"));
-    EXPECT_TRUE(InvokeOperation(vulture.gameObject(), "ApplySawbladeEffect"));
-    EXPECT_TRUE(InvokeOperation(vulture.gameObject(), "ApplySawbladeEffect"));
+    EffectReceiver::Send(vulture.gameObject(), EffectMessage::SAWBLADE);
+    EffectReceiver::Send(vulture.gameObject(), EffectMessage::SAWBLADE);
     EXPECT_EQ(vulture.state, State::NEUTRALIZED_FEATHERLESS);
     EXPECT_EQ(CountNamed(FEATHERS), 2) << "a second cut plucks it again";
     for (GameObject* root : scene().Roots()) {

@@ -114,6 +114,16 @@ TEST_F(BodyTest, MassIsSetOrComesFromDensityAndTheInertiaFollows) {
     EXPECT_NEAR(body.CenterOfMass().x, 0.f, 1e-5f);
 }
 
+TEST_F(BodyTest, ABodyWithASetCentreKeepsSimulatingWhenItsCollidersGo) {
+    Rigidbody2D& body = Crate("Rocket", {0.f, 0.f});
+    body.SetCenterOfMass({-0.2f, 0.f});
+    Step();
+    platform::Destroy(*body.GetComponent<Collider2D>());
+    Step(2);
+    EXPECT_FLOAT_EQ(body.Inertia(), 0.f);
+    EXPECT_LT(body.Velocity().y, 0.f) << "still falls";
+}
+
 TEST_F(BodyTest, FrozenRotationIgnoresTorqueUntilUnfrozen) {
     Rigidbody2D& body = Crate("Bird", {0.f, 0.f});
     body.SetGravityScale(0.f);
