@@ -1,6 +1,8 @@
 #include "app/GameStatics.h"
 
 #include "frontend/DisableByDateRange.h"
+#include "frontend/hangar/OfferCoinsDialog.h"
+#include "frontend/hangar/SelectRotavo.h"
 #include "level/LevelConfig.h"
 #include "level/MusicPlayer.h"
 #include "missions/MissionManager.h"
@@ -24,6 +26,9 @@ void ResetGameStatics() {
     AdManager::interstitialCounter = 0;
     AchievementUtil::ClearTriggered();
     DisableByDateRange::SetCalendar({});
+    SelectRotavo::loadedLevel = "testscene";
+    OfferCoinsDialog::buttonsToBeDisabled.clear();
+    OfferCoinsDialog::callback = nullptr;
 }
 
 }  // namespace rotavo
