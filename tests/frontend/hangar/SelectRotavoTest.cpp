@@ -8,8 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "frontend/DisableByDateRange.h"
+#include "frontend/hangar/ArmorStatsBar.h"
 #include "frontend/hangar/CoinDoubler.h"
+#include "frontend/hangar/CoinDoublerActivator.h"
+#include "frontend/hangar/EngineStatsBar.h"
 #include "frontend/hangar/LevelUnlockDiscountOfferDialog.h"
+#include "frontend/hangar/MassStatsBar.h"
 #include "frontend/hangar/OfferCoinsDialog.h"
 #include "frontend/hangar/SelectLevelDialog.h"
 #include "frontend/hangar/UiBar.h"
@@ -23,6 +27,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
@@ -405,6 +410,38 @@ TEST_F(SelectRotavoTest, AKeyBringsTheFocusBackWhenItWasLost) {
     Tap(KeyCode::DOWN_ARROW);
     Step();
     EXPECT_EQ(Selected(), &At(std::string(UI) + "PlayButton"));
+}
+
+TEST_F(SelectRotavoTest, TheStatsBarsMeasureTheHelicopterOnThePad) {
+    SelectRotavo& screen = Open(1000);
+    const std::string engine = std::string(UI) + "Upgrades/EngineStats/Track/Fill";
+    const auto& bar = Get<EngineStatsBar>(engine);
+    float before = Get<ui::RectTransform>(engine).sizeDelta.x;
+    EXPECT_GT(before, 0.f);
+    screen.AddEngine();
+    Step();
+    EXPECT_FLOAT_EQ(Get<ui::RectTransform>(engine).sizeDelta.x, before + bar.widthPerUnit)
+        << "the engine level adds to the base power";
+
+    // With no helicopter the figure is 0, clamped into each bar's range.
+    EXPECT_FLOAT_EQ(EngineStatsBar().Width(nullptr), 0.f);
+    EXPECT_FLOAT_EQ(ArmorStatsBar().Width(nullptr), 2.5f * 9.f);
+    EXPECT_FLOAT_EQ(MassStatsBar().Width(nullptr), 0.f);
+}
+
+TEST_F(SelectRotavoTest, TheDoublerIndicatorShowsInALevelForADoublerModel) {
+    GameObject& hud = GameObject::Create("Hud");
+    GameObject& indicator = GameObject::Create("Doubled");
+    auto& activator = hud.AddComponent<CoinDoublerActivator>();
+    activator.coinDoublerIndicator = &indicator;
+    Step();
+    EXPECT_FALSE(indicator.ActiveSelf());
+
+    std::shared_ptr<Rotavo> golden = Rotavo::Create("GoldenBoyRotavo");
+    golden->Unlocked = true;
+    GlobalPlayerState::Instance().selectedRotavo = golden;
+    Step();
+    EXPECT_TRUE(indicator.ActiveSelf());
 }
 
 }  // namespace
