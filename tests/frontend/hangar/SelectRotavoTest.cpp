@@ -325,14 +325,14 @@ TEST_F(SelectRotavoTest, TheDoublerDoublesRewardsForTenMinutes) {
     Get<ui::Button>(std::string(DOUBLER_DIALOG) + "/Dialog/ActivateCoinDoubler").Click();
     Step();
     EXPECT_FALSE(At(DOUBLER_DIALOG).ActiveSelf());
-    EXPECT_TRUE(At(std::string(UI) + "Coins/Doubled").ActiveSelf());
+    EXPECT_TRUE(At(std::string(UI) + "DoublerIndicator").ActiveSelf());
 
     now += 5 * 60 * Timer::TICKS_PER_SECOND;
     EXPECT_EQ(GlobalPlayerState::Instance().SavePerson(4), 8);
     now += 6 * 60 * Timer::TICKS_PER_SECOND;
     EXPECT_EQ(GlobalPlayerState::Instance().SavePerson(4), 4);
     Step();
-    EXPECT_FALSE(At(std::string(UI) + "Coins/Doubled").ActiveSelf());
+    EXPECT_FALSE(At(std::string(UI) + "DoublerIndicator").ActiveSelf());
     EXPECT_GT(Timers::GetRemaining(Timer::COIN_DOUBLER_AD_COOLDOWN), 0)
         << "the hour's wait runs on";
 }
@@ -342,7 +342,7 @@ TEST_F(SelectRotavoTest, TheDoublerButtonIsOffWhileADoublerModelIsShown) {
     auto& button = Get<ui::Button>(std::string(UI) + "CoinDoublerButton");
     Show("goldenboy");
     EXPECT_FALSE(button.interactable);
-    EXPECT_TRUE(At(std::string(UI) + "Coins/Doubled").ActiveSelf());
+    EXPECT_TRUE(At(std::string(UI) + "DoublerIndicator").ActiveSelf());
     // A dialog that closes gives the screen's buttons back, but not this one.
     screen.LevelSelect();
     Step(2);
