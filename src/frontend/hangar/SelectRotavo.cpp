@@ -110,7 +110,6 @@ void SelectRotavo::Reflect(Fields& fields) {
     fields.Object("DisplayedRotavo", [this] { return DisplayedRotavo.get(); });
     fields.Object("Rotavo", [this] { return &GetRotavo(); });
     fields.Property("DesertLevelCost", [this] { return DesertLevelCost(); });
-    fields.Property("index", [this] { return index; });
     fields.Property("RankRequired",
                     [this] { return DisplayedRotavo && DisplayedRotavo->MinRank() > 0; });
 
