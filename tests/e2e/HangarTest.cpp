@@ -25,13 +25,14 @@ protected:
         GlobalPlayerState::Save();
     }
 
-    Json Play(const std::string& script, int frames) {
+    Json Play(const std::string& script, int frames, const std::string& scene = "selectrotavo") {
         std::ofstream(root / "script.json", std::ios::binary) << script;
         GameRunOptions options;
         options.dataDir = data.Path();
-        GameRun run = RunGame("--headless --scene selectrotavo --frames " + std::to_string(frames) +
-                                  " --input '" + (root / "script.json").string() + "'",
-                              options);
+        GameRun run =
+            RunGame("--headless --scene " + scene + " --frames " + std::to_string(frames) +
+                        " --input '" + (root / "script.json").string() + "'",
+                    options);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(run.output.find("nothing to click"), std::string::npos) << run.output;
         return LastJsonLine(run.output);
@@ -88,6 +89,17 @@ TEST_F(HangarTest, TheKeyboardAloneOpensTheLevelsAndGoesBack) {
     EXPECT_TRUE(
         Element(summary, "Canvas/LevelSelectDialog/Dialogs/OilRigDialog/PlayButton").is_null());
     EXPECT_EQ(Element(summary, "Canvas/UIParent/PlayButton")["selected"], true);
+}
+
+// A crash in the oil rig, the countdown left to run out, then ROTAVOS on the results.
+TEST_F(HangarTest, TheResultsOfARunLeadToTheHangar) {
+    Json summary = Play(R"([{"at": 0.5, "hold": "Up", "for": 1.0}, {"at": 0.5, "hold": "Left",
+        "for": 3.0}, {"at": 3.5, "hold": "Down", "for": 8.0},
+        {"at": 27.0, "click": {"text": "ROTAVOS"}}])",
+                        1800, "testscene");
+    EXPECT_EQ(summary["scene"], "selectrotavo");
+    EXPECT_EQ(Element(summary, "Canvas/UIParent/Preview/Name")["text"], "STARTER");
+    EXPECT_EQ(Element(summary, "Canvas/UIParent/Coins/CoinText")["text"], "500");
 }
 
 }  // namespace
