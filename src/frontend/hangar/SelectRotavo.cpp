@@ -165,7 +165,17 @@ void SelectRotavo::Update() {
         Back();
         return;
     }
+    BrowseOnShortcut();
     RestoreFocusOnKey();
+}
+
+void SelectRotavo::BrowseOnShortcut() {
+    if (TopDialog()) return;
+    if (Input::GetKeyDown(KeyCode::Q) || Input::GetGamepadButtonDown(GamepadButton::LEFT_SHOULDER))
+        PreviousRotavo();
+    else if (Input::GetKeyDown(KeyCode::E) ||
+             Input::GetGamepadButtonDown(GamepadButton::RIGHT_SHOULDER))
+        NextRotavo();
 }
 
 Rotavo& SelectRotavo::GetRotavo() const {
@@ -499,15 +509,18 @@ void SelectRotavo::PlayClip(const SoundRef& clip) {
     if (AudioSource* source = audioSource.Get(); source && clip.IsSet()) source->PlayOneShot(clip);
 }
 
-void SelectRotavo::Back() {
+GameObject* SelectRotavo::TopDialog() const {
     for (const Ref<GameObject>* dialog :
-         {&offerCoinsDialog, &videoOfferDialog, &levelSelectDialog, &coinDoublerDialog}) {
-        if (IsOpen(*dialog)) {
-            (*dialog)->SetActive(false);
-            return;
-        }
-    }
-    MainMenu();
+         {&offerCoinsDialog, &videoOfferDialog, &levelSelectDialog, &coinDoublerDialog})
+        if (IsOpen(*dialog)) return dialog->Get();
+    return nullptr;
+}
+
+void SelectRotavo::Back() {
+    if (GameObject* dialog = TopDialog())
+        dialog->SetActive(false);
+    else
+        MainMenu();
 }
 
 void SelectRotavo::RestoreFocusOnKey() {

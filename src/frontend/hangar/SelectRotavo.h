@@ -117,8 +117,12 @@ private:
     void CheckRotavoAchievement(const Rotavo& model);
     void CheckMaxedOut();
     void PlayClip(const platform::SoundRef& clip);
+    // The open dialog the back key closes first; null when none is open.
+    platform::GameObject* TopDialog() const;
     // The back key closes the topmost dialog, or leaves for the main menu.
     void Back();
+    // Q and E, or the pad's shoulder buttons, browse without walking the focus to the arrows.
+    void BrowseOnShortcut();
     // A key or the pad is used while nothing usable has the focus: give it to the right place.
     void RestoreFocusOnKey();
 

@@ -444,5 +444,18 @@ TEST_F(SelectRotavoTest, TheDoublerIndicatorShowsInALevelForADoublerModel) {
     EXPECT_TRUE(indicator.ActiveSelf());
 }
 
+TEST_F(SelectRotavoTest, ShortcutsBrowseUnlessADialogIsOpen) {
+    SelectRotavo& screen = Open(0);
+    Tap(KeyCode::E);
+    EXPECT_EQ(screen.DisplayedRotavo->Id(), "basic");
+    Tap(KeyCode::Q);
+    Tap(KeyCode::Q);
+    EXPECT_EQ(screen.DisplayedRotavo->Id(), "vacuum");
+    screen.LevelSelect();
+    Step();
+    Tap(KeyCode::E);
+    EXPECT_EQ(screen.DisplayedRotavo->Id(), "vacuum");
+}
+
 }  // namespace
 }  // namespace rotavo::test
