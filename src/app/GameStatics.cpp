@@ -1,6 +1,8 @@
 #include "app/GameStatics.h"
 
 #include "frontend/DisableByDateRange.h"
+#include "frontend/hangar/OfferCoinsDialog.h"
+#include "frontend/hangar/SelectRotavo.h"
 #include "frontend/mainmenu/MainMenu.h"
 #include "frontend/mainmenu/WebLinks.h"
 #include "level/LevelConfig.h"
@@ -32,6 +34,9 @@ void ResetGameStatics() {
     MainMenu::askedToOpenAchievementUI = false;
     GameServices::Reset();
     WebLinks::Reload();
+    SelectRotavo::loadedLevel = "testscene";
+    OfferCoinsDialog::buttonsToBeDisabled.clear();
+    OfferCoinsDialog::callback = nullptr;
 }
 
 }  // namespace rotavo

@@ -1,5 +1,6 @@
 #include "frontend/DebugButtons.h"
 
+#include "frontend/hangar/SelectRotavo.h"
 #include "level/CoinTextUpdater.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Logger.h"
@@ -22,6 +23,7 @@ void DebugButtons::Awake() {
 
 void DebugButtons::ResetProgress() {
     GlobalPlayerState::ResetProgress();
+    if (auto* hangar = SceneManager::FindObjectOfType<SelectRotavo>()) hangar->OnResetProgress();
 }
 
 void DebugButtons::Coins() {

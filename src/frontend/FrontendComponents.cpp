@@ -20,6 +20,21 @@
 #include "frontend/UIScaleTween.h"
 #include "frontend/UIScaler.h"
 #include "frontend/VersionReplacer.h"
+#include "frontend/hangar/ArmorStatsBar.h"
+#include "frontend/hangar/CoinDoubler.h"
+#include "frontend/hangar/CoinDoublerActivator.h"
+#include "frontend/hangar/CoinDoublerDialog.h"
+#include "frontend/hangar/CoinDoublerDialogButton.h"
+#include "frontend/hangar/CoinsWithAddButton.h"
+#include "frontend/hangar/EngineStatsBar.h"
+#include "frontend/hangar/LevelUnlockDiscountOfferDialog.h"
+#include "frontend/hangar/MassStatsBar.h"
+#include "frontend/hangar/OfferCoinsDialog.h"
+#include "frontend/hangar/PurchaseButton.h"
+#include "frontend/hangar/RequiredRank.h"
+#include "frontend/hangar/SelectLevelDialog.h"
+#include "frontend/hangar/SelectRotavo.h"
+#include "frontend/hangar/UiBar.h"
 #include "frontend/mainmenu/ConfigureMenu.h"
 #include "frontend/mainmenu/CreditsMenu.h"
 #include "frontend/mainmenu/FeedbackButton.h"
@@ -66,6 +81,22 @@ void RegisterFrontendComponents() {
     platform::ComponentRegistry::Register<GameServicesView>("GameServicesView");
     platform::ComponentRegistry::Register<ModalDialog>("ModalDialog");
     platform::ComponentRegistry::Register<NavigationFocus>("NavigationFocus");
+    platform::ComponentRegistry::Register<SelectRotavo>("SelectRotavo");
+    platform::ComponentRegistry::Register<EngineStatsBar>("EngineStatsBar");
+    platform::ComponentRegistry::Register<ArmorStatsBar>("ArmorStatsBar");
+    platform::ComponentRegistry::Register<MassStatsBar>("MassStatsBar");
+    platform::ComponentRegistry::Register<RequiredRank>("RequiredRank");
+    platform::ComponentRegistry::Register<UiBar>("UiBar");
+    platform::ComponentRegistry::Register<PurchaseButton>("PurchaseButton");
+    platform::ComponentRegistry::Register<SelectLevelDialog>("SelectLevelDialog");
+    platform::ComponentRegistry::Register<LevelUnlockDiscountOfferDialog>(
+        "LevelUnlockDiscountOfferDialog");
+    platform::ComponentRegistry::Register<OfferCoinsDialog>("OfferCoinsDialog");
+    platform::ComponentRegistry::Register<CoinDoubler>("CoinDoubler");
+    platform::ComponentRegistry::Register<CoinDoublerDialog>("CoinDoublerDialog");
+    platform::ComponentRegistry::Register<CoinDoublerDialogButton>("CoinDoublerDialogButton");
+    platform::ComponentRegistry::Register<CoinDoublerActivator>("CoinDoublerActivator");
+    platform::ComponentRegistry::Register<CoinsWithAddButton>("CoinsWithAddButton");
 }
 
 }  // namespace rotavo

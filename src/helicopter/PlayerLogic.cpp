@@ -85,7 +85,8 @@ void PlayerLogic::Start() {
     if (LevelConfig* level = levelConfig.Get()) {
         chopperMinY = level->chopperMinY;
     } else {
-        Logger::Warning("Unable to find LevelConfig");
+        // A preview on a showcase pad has no level around it, and needs none.
+        if (!stationary) Logger::Warning("Unable to find LevelConfig");
         chopperMinY = DEFAULT_CHOPPER_MIN_Y;
     }
     missionManager = SceneManager::FindObjectOfType<MissionManager>();

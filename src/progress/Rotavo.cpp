@@ -83,6 +83,16 @@ void Rotavo::Reflect(platform::Fields& fields) {
     fields.Field("CoinDoubler", CoinDoubler);
 
     fields.Property("Name", [this] { return _name; });
+    fields.Property("Cost", [this] { return cost; });
+    fields.Property("MinRank", [this] { return minRank; });
+    fields.Property("Unlocked", [this] { return Unlocked; });
+    fields.Property("CoinDoubler", [this] { return CoinDoubler; });
+    fields.Property("Power", [this] { return Power; });
+    fields.Property("UnlockedPower", [this] { return UnlockedPower; });
+    fields.Property("Armor", [this] { return Armor; });
+    fields.Property("UnlockedArmor", [this] { return UnlockedArmor; });
+    fields.Property("Ladder", [this] { return Ladder; });
+    fields.Property("UnlockedLadder", [this] { return UnlockedLadder; });
     fields.Property("Info", [this] { return Info(); });
 }
 

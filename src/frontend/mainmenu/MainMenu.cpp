@@ -7,7 +7,6 @@
 #include "level/SceneTransition.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Logger.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
@@ -114,12 +113,8 @@ void MainMenu::Back() {
 
 void MainMenu::SelectRotavo() {
     if (GlobalPlayerState::Instance().HasPassedTutorial) {
-        if (SceneManager::SceneExists(SELECT_ROTAVO_SCENE)) {
-            SceneTransition::GoTo(SELECT_ROTAVO_SCENE);
-            return;
-        }
-        Logger::Warning(std::string("No scene \"") + SELECT_ROTAVO_SCENE +
-                        "\": the level opens straight away");
+        SceneTransition::GoTo(SELECT_ROTAVO_SCENE);
+        return;
     }
     if (MusicPlayer* music = MusicPlayer::Instance()) music->StopMusic();
     SceneTransition::GoTo(LOADING_SCENE);

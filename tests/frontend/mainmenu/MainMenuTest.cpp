@@ -169,19 +169,13 @@ TEST_F(MainMenuTest, PlayWithoutTheTutorialGoesThroughTheLoadingScreenToTheLevel
     EXPECT_EQ(SceneName(), SelectRotavo::loadedLevel);
 }
 
-TEST_F(MainMenuTest, PlayAfterTheTutorialOpensTheHangarWhenTheGameHasOne) {
+TEST_F(MainMenuTest, PlayAfterTheTutorialOpensTheHangar) {
     Player().isGDPRConsentGiven = Player().HasPassedTutorial = true;
     Player().isVirtualJoystickDialogShown = true;
     OpenMenu();
-    LogCapture log;
     Menu().SelectRotavo();
     StepThroughWipe();
-    if (SceneManager::SceneExists(MainMenu::SELECT_ROTAVO_SCENE)) {
-        EXPECT_EQ(SceneName(), MainMenu::SELECT_ROTAVO_SCENE);
-    } else {
-        EXPECT_EQ(SceneName(), "loadingscreen");
-        EXPECT_EQ(log.Count("No scene \"selectrotavo\""), 1) << log.Text();
-    }
+    EXPECT_EQ(SceneName(), MainMenu::SELECT_ROTAVO_SCENE);
 }
 
 TEST_F(MainMenuTest, TheBackKeyClosesTheFrontmostThingElseAsksToExit) {
