@@ -12,7 +12,6 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progress/Constants.h"
@@ -38,29 +37,6 @@ Vector2 LowestPoint(const GameObject& person) {
     for (const Collider2D* collider : person.GetComponentsInChildren<Collider2D>())
         if (!collider->IsTrigger()) point.y = std::min(point.y, collider->Bounds().Min().y);
     return point;
-}
-
-// A chain cannot have more links than this; a walk that goes on longer has met a loop.
-constexpr int MAX_LINKS = 64;
-
-// How far the chain that ends in `end` reaches below `helicopter` when it hangs free: the sum of
-// its links, which is the same while it swings, folds on a deck or trails behind.
-float HangingLength(const GameObject& end, const GameObject& helicopter) {
-    float length = 0.f;
-    Vector2 below = end.transform().Position().XY();
-    const GameObject* piece = &end;
-    for (int links = 0; piece && piece != &helicopter && links < MAX_LINKS; ++links) {
-        const auto* hinge = piece->GetComponent<HingeJoint2D>();
-        if (!hinge) break;
-        Vector2 top = piece->transform().TransformPoint(hinge->Anchor()).XY();
-        length += Vector2::Distance(below, top);
-        below = top;
-        const Rigidbody2D* next = hinge->ConnectedBody();
-        piece = next ? &next->gameObject() : nullptr;
-        // The first link hangs from a point under the helicopter's middle.
-        if (piece == &helicopter) length += hinge->ConnectedAnchor().Length();
-    }
-    return length;
 }
 
 }  // namespace
@@ -133,6 +109,7 @@ bool Autopilot::TakeControl() {
             terrain.reset();
             planner.Reset();
             hangShift = 0.f;
+            reach = 0.f;
         }
         flown = found;
     }
@@ -246,32 +223,29 @@ AutopilotView Autopilot::Look() {
     view.ceiling = flown.chopperMaxY;
 
     // The end of the chain: the lowest grab point, or a person hanging on it.
-    const GameObject* grabPoint = nullptr;
+    float lowest = view.position.y;
+    Vector2 end = view.position;
+    auto consider = [&](Vector2 point) {
+        if (point.y >= lowest) return;
+        lowest = point.y;
+        end = point;
+    };
     flown.gameObject().VisitHierarchy(Inactive::Exclude, [&](GameObject& part) {
-        if (part.CompareTag(Constants::TAG_LADDER) &&
-            (!grabPoint ||
-             part.transform().Position().y < grabPoint->transform().Position().y))
-            grabPoint = &part;
+        if (part.CompareTag(Constants::TAG_LADDER)) consider(part.transform().Position().XY());
         return true;
     });
-    Vector2 end = grabPoint ? grabPoint->transform().Position().XY() : view.position;
-    float chain = grabPoint ? HangingLength(*grabPoint, flown.gameObject()) : 0.f;
-    float below = 0.f;  // how far a carried person reaches under the grab point
     float carried = 0.f;
     for (const Ref<GameObject>& ref : people) {
         GameObject* person = ref.Get();
         if (!person || !person->CompareTag(Constants::TAG_PEOPLE) || !IsHeld(*person)) continue;
-        Vector2 feet = LowestPoint(*person);
-        if (grabPoint) below = std::max(below, Vector2::Distance(grabPoint->transform().Position().XY(), feet));
-        if (feet.y < end.y) end = feet;
+        consider(LowestPoint(*person));
         if (const auto* body = person->GetComponent<Rigidbody2D>()) carried += body->Mass();
     }
     view.end = end;
-    view.hangDepth = chain + below;
-    // Averaged over a swing of the chain, so the swing itself cancels out.
-    float period = SWING_PERIODS * std::sqrt(std::max(view.hangDepth, MIN_SWING_LENGTH) /
-                                             Physics2D::Gravity().Length());
-    float blend = std::min(1.f, Time::DeltaTime() / period);
+    reach = std::max(Vector2::Distance(view.position, end),
+                     reach - REACH_SHRINK_SPEED * Time::DeltaTime());
+    view.hangDepth = reach;
+    float blend = std::min(1.f, Time::DeltaTime() / SWING_AVERAGE_SECONDS);
     hangShift += (end.x - view.position.x - hangShift) * blend;
     view.hangShift = hangShift;
     if (controls->moveForceMagnitude > 0.f)

@@ -32,10 +32,11 @@ public:
     // Between two presses of a key, so the game has seen the first.
     static constexpr float KEY_REPEAT_SECONDS = 0.15f;
     static constexpr float BACK_KEY_REPEAT_SECONDS = 1.f;
-    // The sideways swing of the chain is averaged over 2 pi sqrt(length / g), the time of one
-    // swing of a pendulum as long, and over no less than the swing of a chain this long.
-    static constexpr float SWING_PERIODS = 6.2831853f;
-    static constexpr float MIN_SWING_LENGTH = 0.5f;
+    // Seconds over which the sideways swing of the chain is averaged.
+    static constexpr float SWING_AVERAGE_SECONDS = 0.5f;
+    // A chain folded against something reads shorter than it is: the reach it has shown lasts,
+    // shrinking only this fast (a winch taken in).
+    static constexpr float REACH_SHRINK_SPEED = 0.5f;
     // How often the list of people is gathered anew.
     static constexpr float PEOPLE_REFRESH_SECONDS = 1.f;
     // Casts reach this far over the stall ceiling.
@@ -89,6 +90,7 @@ private:
     float keyTimer = 0.f;
     float peopleTimer = 0.f;
     float hangShift = 0.f;
+    float reach = 0.f;
 };
 
 }  // namespace rotavo
