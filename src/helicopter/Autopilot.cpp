@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "helicopter/PlayerLogic.h"
 #include "helicopter/SimpleRotavoControls.h"
+#include "helicopter/WinchHook.h"
 #include "level/LevelConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -12,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progress/Constants.h"
@@ -37,6 +40,32 @@ Vector2 LowestPoint(const GameObject& person) {
     for (const Collider2D* collider : person.GetComponentsInChildren<Collider2D>())
         if (!collider->IsTrigger()) point.y = std::min(point.y, collider->Bounds().Min().y);
     return point;
+}
+
+// A chain cannot have more links than this; a walk that goes on longer has met a loop.
+constexpr int MAX_LINKS = 64;
+
+// How far the chain that ends in `end` reaches below `helicopter` when it hangs free: the sum of
+// its links as they are built (a winch's as far as it is let out), which is the same while the
+// chain swings, folds on a deck or is stretched by what hangs on it.
+float HangingLength(const GameObject& end, const GameObject& helicopter) {
+    float length = 0.f;
+    // Where the link below hangs from, in the current link's own space: the end's middle first.
+    Vector2 below;
+    const GameObject* link = &end;
+    for (int links = 0; link && link != &helicopter && links < MAX_LINKS; ++links) {
+        const auto* hinge = link->GetComponent<HingeJoint2D>();
+        if (!hinge) return length;
+        const Transform& space = link->transform();
+        length += Vector2::Distance(space.TransformPoint(hinge->Anchor()).XY(),
+                                    space.TransformPoint(below).XY());
+        below = hinge->ConnectedAnchor();
+        const Rigidbody2D* next = hinge->ConnectedBody();
+        link = next ? &next->gameObject() : nullptr;
+    }
+    // The first link hangs from a point under the helicopter's middle.
+    if (link == &helicopter) length += below.Length();
+    return length;
 }
 
 }  // namespace
@@ -109,7 +138,6 @@ bool Autopilot::TakeControl() {
             terrain.reset();
             planner.Reset();
             hangShift = 0.f;
-            reach = 0.f;
         }
         flown = found;
     }
@@ -223,34 +251,54 @@ AutopilotView Autopilot::Look() {
     view.ceiling = flown.chopperMaxY;
 
     // The end of the chain: the lowest grab point, or a person hanging on it.
-    float lowest = view.position.y;
-    Vector2 end = view.position;
-    auto consider = [&](Vector2 point) {
-        if (point.y >= lowest) return;
-        lowest = point.y;
-        end = point;
-    };
+    const GameObject* grabPoint = nullptr;
     flown.gameObject().VisitHierarchy(Inactive::Exclude, [&](GameObject& part) {
-        if (part.CompareTag(Constants::TAG_LADDER)) consider(part.transform().Position().XY());
+        if (part.CompareTag(Constants::TAG_LADDER) &&
+            (!grabPoint || part.transform().Position().y < grabPoint->transform().Position().y))
+            grabPoint = &part;
         return true;
     });
+    Vector2 end = grabPoint ? grabPoint->transform().Position().XY() : view.position;
+    float chain = grabPoint ? HangingLength(*grabPoint, flown.gameObject()) : 0.f;
+    float below = 0.f;  // how far a carried person reaches under the grab point
     float carried = 0.f;
     for (const Ref<GameObject>& ref : people) {
         GameObject* person = ref.Get();
         if (!person || !person->CompareTag(Constants::TAG_PEOPLE) || !IsHeld(*person)) continue;
-        consider(LowestPoint(*person));
+        Vector2 feet = LowestPoint(*person);
+        if (grabPoint)
+            below =
+                std::max(below, Vector2::Distance(grabPoint->transform().Position().XY(), feet));
+        if (feet.y < end.y) end = feet;
         if (const auto* body = person->GetComponent<Rigidbody2D>()) carried += body->Mass();
     }
     view.end = end;
-    reach = std::max(Vector2::Distance(view.position, end),
-                     reach - REACH_SHRINK_SPEED * Time::DeltaTime());
-    view.hangDepth = reach;
-    float blend = std::min(1.f, Time::DeltaTime() / SWING_AVERAGE_SECONDS);
+    // Built length, or more where the chain is stretched (a rope just taken in still lets its
+    // load hang low).
+    view.hangDepth = std::max(chain + below, Vector2::Distance(view.position, end)) +
+                     (state == AutopilotState::PICKING_UP ? RopeToLetOut() : 0.f);
+    // Averaged over a swing of the chain, so the swing itself cancels out.
+    float period =
+        2.f * std::numbers::pi_v<float> *
+        std::sqrt(std::max(view.hangDepth, MIN_SWING_LENGTH) / Physics2D::Gravity().Length());
+    float blend = std::min(1.f, Time::DeltaTime() / period);
     hangShift += (end.x - view.position.x - hangShift) * blend;
     view.hangShift = hangShift;
     if (controls->moveForceMagnitude > 0.f)
         view.weightCommand = carried * Physics2D::Gravity().Length() / controls->moveForceMagnitude;
     return view;
+}
+
+float Autopilot::RopeToLetOut() {
+    WinchHook* winch = helicopter->winchHook.Get();
+    if (!winch || winch->pieces.empty()) return 0.f;
+    const GameObject* last = winch->pieces.back().Get();
+    if (!last) return 0.f;
+    // The rope's pieces shrink as it is taken in; the hinge it hangs from does not.
+    float rope = HangingLength(*last, helicopter->gameObject()) -
+                 winch->transform().LocalPosition().XY().Length();
+    float shown = std::max(winch->extendState, WinchHook::MIN_EXTEND);
+    return std::max(0.f, rope / shown - rope);
 }
 
 void Autopilot::Fly(Vector2 goal) {

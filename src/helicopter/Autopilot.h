@@ -32,11 +32,9 @@ public:
     // Between two presses of a key, so the game has seen the first.
     static constexpr float KEY_REPEAT_SECONDS = 0.15f;
     static constexpr float BACK_KEY_REPEAT_SECONDS = 1.f;
-    // Seconds over which the sideways swing of the chain is averaged.
-    static constexpr float SWING_AVERAGE_SECONDS = 0.5f;
-    // A chain folded against something reads shorter than it is: the reach it has shown lasts,
-    // shrinking only this fast (a winch taken in).
-    static constexpr float REACH_SHRINK_SPEED = 0.5f;
+    // The sideways swing of the chain is averaged over the time of one swing of a pendulum as
+    // long, 2 pi sqrt(length / g), and over no less than the swing of a chain this long.
+    static constexpr float MIN_SWING_LENGTH = 0.5f;
     // How often the list of people is gathered anew.
     static constexpr float PEOPLE_REFRESH_SECONDS = 1.f;
     // Casts reach this far over the stall ceiling.
@@ -64,6 +62,9 @@ private:
     platform::GameObject* CurrentTarget();
     bool IsWaitingForPickUp(const platform::GameObject& person) const;
     AutopilotView Look();
+    // How much longer the winch's rope gets once let out all the way: it is let out only near
+    // the person, but the pick-up is planned with the rope it will have then.
+    float RopeToLetOut();
     // Steers the end of what hangs under the helicopter to `goal`.
     void Fly(platform::Vector2 goal);
     void SetToolSwitch(bool on);
@@ -90,7 +91,6 @@ private:
     float keyTimer = 0.f;
     float peopleTimer = 0.f;
     float hangShift = 0.f;
-    float reach = 0.f;
 };
 
 }  // namespace rotavo

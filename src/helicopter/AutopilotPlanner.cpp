@@ -41,7 +41,9 @@ Vector2 AutopilotPlanner::HoverSpot(const AutopilotView& view, Vector2 goal,
     // is no reason to keep the chain short of them.
     float x = goal.x - std::clamp(view.hangShift, -MAX_HANG_SHIFT, MAX_HANG_SHIFT);
     float below = terrain.HighestIn(x - BODY_HALF_WIDTH, x + BODY_HALF_WIDTH);
-    bool overGoal = std::fabs(view.end.x - goal.x) < ALIGNED_DISTANCE &&
+    // A long chain keeps swinging a while: it is over the goal when its swing is centred on
+    // it, and comes down through the goal as it swings.
+    bool overGoal = std::fabs(view.position.x + view.hangShift - goal.x) < ALIGNED_DISTANCE &&
                     std::fabs(view.velocity.x) < STEADY_SPEED;
     float endHeight = goal.y + (overGoal ? 0.f : HOLD_ABOVE);
     float y = std::max(endHeight + view.hangDepth, below + BODY_DEPTH + CLEARANCE);

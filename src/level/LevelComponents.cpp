@@ -24,6 +24,7 @@
 #include "level/menus/ContinueTimerBar.h"
 #include "level/menus/ContinueWithAdButton.h"
 #include "level/menus/FinishedMenu.h"
+#include "level/menus/GiftButton.h"
 #include "level/menus/HudMenu.h"
 #include "level/menus/MenuManager.h"
 #include "level/menus/PauseMenu.h"
@@ -63,6 +64,7 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<ContinueTimerBar>("ContinueTimerBar");
     ComponentRegistry::Register<ContinueWithAdButton>("ContinueWithAdButton");
     ComponentRegistry::Register<FinishedMenu>("FinishedMenu");
+    ComponentRegistry::Register<GiftButton>("GiftButton");
     ComponentRegistry::Register<CompleteMenu>("CompleteMenu");
     ComponentRegistry::Register<StopwatchTimer>("StopwatchTimer");
     ComponentRegistry::Register<Tutorial>("Tutorial");

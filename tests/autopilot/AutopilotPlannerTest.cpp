@@ -197,6 +197,11 @@ TEST_F(AutopilotPlannerTest, OverTheSpotItLetsTheEndOfTheChainDownOntoTheGoalOnc
         EXPECT_FLOAT_EQ(waypoint.x, c.goal.x) << c.what;
         EXPECT_NEAR(waypoint.y, c.hover, 1e-3f) << c.what;
     }
+    // A long ladder still swinging through the spot: its end is aside just now, but its swing
+    // is centred over the goal, so it comes down.
+    AutopilotView swingingThrough = View({0.5f, 9.f}, 2.5f);
+    swingingThrough.end.x += 0.6f;
+    EXPECT_NEAR(planner.Waypoint(swingingThrough, {0.5f, 5.45f}, terrain).y, 5.45f + 2.5f, 1e-3f);
     // An end that hangs aside is brought over the goal.
     AutopilotView swinging = View({0.5f, 7.25f});
     swinging.hangShift = -0.4f;

@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
+#include "progress/Rotavo.h"
 #include "progress/StatsUtil.h"
 #include "support/EngineTest.h"
 
@@ -96,6 +97,17 @@ TEST_F(AutopilotSceneTest, ThePilotClearsAStageThroughTheGameLoopAndTakesUpTheNe
 TEST_F(AutopilotSceneTest, ThePilotClearsThreeStagesThroughTheGameLoop) {
     Start(SEED);
     ClearStages(3);
+}
+
+TEST_F(AutopilotSceneTest, AMaxedLadderUnderTheBalloonsBasketStillRescues) {
+    // The longest ladder there is: ten rungs from the deepest anchor.
+    std::shared_ptr<Rotavo> balloon = Rotavo::Create("BalloonRotavo");
+    balloon->Unlocked = true;
+    balloon->Ladder = balloon->UnlockedLadder = static_cast<int>(GlobalPlayerState::MAX_LADDER);
+    GlobalPlayerState::Instance().Rotavos().push_back(balloon);
+    GlobalPlayerState::Instance().selectedRotavo = balloon;
+    Start(SEED);
+    ClearStages(1);
 }
 
 TEST_F(AutopilotSceneTest, ThePilotFliesOnlyWhileTheStageRuns) {

@@ -5,6 +5,7 @@
 
 #include "helicopter/AutopilotPlanner.h"
 #include "helicopter/PlayerLogic.h"
+#include "level/TemplatePreview.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
@@ -17,14 +18,15 @@ namespace {
 
 using namespace platform;
 
-// The starter's ladder holds a carried person with their feet about 2.4 under the helicopter.
-// Flown as high as the pilot goes under the stall ceiling that leaves them at 7.3; the modules
-// stay 0.7 under that, room for the swing.
-constexpr float CARRIED_FEET_DEPTH = 2.4f;
-constexpr float SWING_ROOM = 0.7f;
+// A maxed ladder (5 + 5 rungs of 0.25) hanging from the deepest anchor (the balloon's basket,
+// 0.6 under its middle) holds a carried person with their feet about 3.85 under the helicopter.
+// Flown as high as the pilot goes under the stall ceiling that leaves them at 5.85; the modules
+// stay a little under that, room for the swing.
+constexpr float CARRIED_FEET_DEPTH = 0.6f + 10 * 0.25f + 0.75f;
+constexpr float SWING_ROOM = 0.35f;
 // And they stay in the way of a helicopter that flies low over the oil rig's water.
 constexpr float OIL_RIG_FLOOR = 3.5f;
-constexpr float LOW_FLIGHT = 1.5f;
+constexpr float LOW_FLIGHT = 0.7f;
 // Enough draws to see every height setting and every spawned prop of a module.
 constexpr int VARIANTS = 12;
 
@@ -32,7 +34,8 @@ class OilRigModulesTest : public EngineTest {
 protected:
     // The top of the highest solid part of one random variant, spawners resolved.
     float HighestPoint(const Template& module) {
-        GameObject* instance = Templates::Instantiate(module, Vector3(), 0.f);
+        // Where a stage puts it: at its own height.
+        GameObject* instance = Templates::Instantiate(module, preview.Position(module), 0.f);
         // Spawners run on their first frame, the hazard groups they place on the next.
         Step(3);
         float top = -1000.f;
@@ -42,6 +45,8 @@ protected:
         Step();
         return top;
     }
+
+    TemplatePreview preview;
 };
 
 TEST_F(OilRigModulesTest, EveryObstacleLeavesRoomForACarriedPersonAndStillBlocksLowFlight) {

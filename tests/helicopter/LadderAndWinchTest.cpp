@@ -87,6 +87,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{"OtherModelsLadder", "basic", "Rotavos/STARTER", 5, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LadderAndWinchTest, EveryLadderLevelAddsARungAndAQuarterUnitOfLadder) {
+    struct Case {
+        int level;
+        int rungs;
+        float length;
+    } cases[] = {{0, 5, 1.25f}, {1, 6, 1.5f}, {3, 8, 2.f}, {5, 10, 2.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("ladder level " + std::to_string(c.level));
+        SelectModel("starter").Ladder = c.level;
+        PlayerLogic& helicopter = Spawn("Rotavos/STARTER");
+        std::vector<GameObject*> rungs = Rungs(helicopter);
+        ASSERT_EQ(static_cast<int>(rungs.size()), c.rungs);
+        // Hung a while from a helicopter held still: the hinges keep it as long as it was built.
+        BodyOf(helicopter).SetIsKinematic(true);
+        Step(60);
+        Vector2 top = helicopter.ladderParent->transform().Position().XY();
+        Vector2 bottom = rungs.back()->transform().TransformPoint(HangingLadder::RUNG_BOTTOM).XY();
+        EXPECT_NEAR(Vector2::Distance(top, bottom), c.length, 0.02f);
+        Destroy(helicopter.gameObject());
+        Step();
+    }
+}
+
 TEST_F(LadderAndWinchTest, AnExternalLadderHangsFromItsOwnPlaceInsteadOfTheHelicoptersLadder) {
     SelectModel("santasled").Ladder = 1;
     PlayerLogic& sled = Spawn("Rotavos/SANTA'S SLED");
