@@ -23,8 +23,11 @@ TEST_F(VehicleRangeTest, TheBarrelBurnsTheJeepAndReleasesTheTankDownTheRamp) {
         EXPECT_EQ(drone->state, Drone::DroneState::IDLE) << drone->gameObject().Name();
     Jeep& jeep = *SceneManager::Find("Jeep")->GetComponent<Jeep>();
     GameObject& tank = *SceneManager::Find("BrakedTank");
-    Breaks& farBrakes = *SceneManager::Find("BrakedJeep")->GetComponent<Breaks>();
+    GameObject& farJeep = *SceneManager::Find("BrakedJeep");
+    Breaks& farBrakes = *farJeep.GetComponent<Breaks>();
     float parked = tank.transform().Position().x;
+    EXPECT_NEAR(parked, 10.6f, 0.05f) << "held on the ramp from the start";
+    EXPECT_NEAR(farJeep.transform().Position().x, 13.4f, 0.05f);
 
     ExplodeOnHit& barrel = *SceneManager::Find("Barrel")->GetComponent<ExplodeOnHit>();
     barrel.StartSequence(barrel.Explode(0.f));
