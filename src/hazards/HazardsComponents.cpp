@@ -13,6 +13,10 @@
 #include "hazards/Missile.h"
 #include "hazards/MissileCannon.h"
 #include "hazards/SawbladeEffectApplier.h"
+#include "hazards/vehicles/Breaks.h"
+#include "hazards/vehicles/Drone.h"
+#include "hazards/vehicles/Jeep.h"
+#include "hazards/vehicles/Tank.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace rotavo {
@@ -33,6 +37,10 @@ void RegisterHazardsComponents() {
     ComponentRegistry::Register<Launcher>("Launcher");
     ComponentRegistry::Register<Grenade>("Grenade");
     ComponentRegistry::Register<HazardRange>("HazardRange");
+    ComponentRegistry::Register<Drone>("Drone");
+    ComponentRegistry::Register<Jeep>("Jeep");
+    ComponentRegistry::Register<Tank>("Tank");
+    ComponentRegistry::Register<Breaks>("Breaks");
 }
 
 }  // namespace rotavo
