@@ -12,6 +12,7 @@
 #include "hazards/scenery/RaycastWindParticles.h"
 #include "hazards/scenery/ScrollingBackground.h"
 #include "hazards/scenery/ShakeSprite.h"
+#include "hazards/scenery/SimpleRope.h"
 #include "hazards/scenery/SoundOnHit.h"
 #include "hazards/scenery/TrapBallTriggerable.h"
 #include "hazards/scenery/TurnTowardsPlayer.h"
@@ -325,6 +326,27 @@ TEST_F(SceneryTest, HardKnocksClangButPeopleOnTheLadderDoNot) {
     EXPECT_TRUE(hit.audioSource->IsPlaying());
     EXPECT_FALSE(soft.audioSource->IsPlaying()) << "below the threshold";
     EXPECT_FALSE(ladder.audioSource->IsPlaying()) << "someone hanging on the ladder";
+}
+
+TEST_F(SceneryTest, ASimpleRopeHangsBodyBFromBodyAWithOneLinkPerLength) {
+    GameObject& hookA = Object("A", {0.f, 10.f});
+    Rigidbody2D& bodyA = hookA.AddComponent<Rigidbody2D>();
+    bodyA.SetBodyType(RigidbodyType2D::Kinematic);
+    Rigidbody2D& load = Box("Load", {0.f, 7.5f});
+    load.SetGravityScale(1.f);
+    GameObject& start = Object("Rope", {0.f, 9.9f}, &hookA.transform());
+    SimpleRope& rope = start.AddComponent<SimpleRope>();
+    rope.connectedBodyA = &bodyA;
+    rope.connectedBodyB = &load;
+    rope.segment = TemplateRef("Hazards/Scenery/ChainLink");
+    rope.SetAnchor({0.f, 7.9f, 0.f});
+    EXPECT_NEAR(rope.connectedAnchor.y, 0.4f, 1e-5f);
+    StepSeconds(1.0);
+    // 2 m of rope in 0.4 m links.
+    EXPECT_EQ(rope.SegmentCount(), 5);
+    EXPECT_NEAR(load.transform().Position().y, 7.5f, 0.15f) << "held where it was hung";
+    EXPECT_NEAR(start.transform().Find("ChainLink")->Position().y, 9.7f, 0.1f)
+        << "the top link hangs from the start";
 }
 
 }  // namespace
