@@ -9,9 +9,9 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/Joint2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/RopeSegment2D.h"
 #include "platform/render/Camera.h"
 #include "progress/Constants.h"
 #include "services/Utils.h"
@@ -55,8 +55,7 @@ void Explosion::Hit(Collider2D& collider, Vector3 center) {
             StartSequence(explosive->Explode(CHAIN_REACTION_DELAY));
     }
     if (object.CompareTag(Constants::TAG_ROPE)) {
-        // A rope segment comes loose from its neighbours.
-        for (Joint2D* joint : object.GetComponents<Joint2D>()) Destroy(*joint);
+        if (RopeSegment2D* segment = object.GetComponent<RopeSegment2D>()) segment->Break();
     }
     EffectReceiver::Send(object, EffectMessage::EXPLOSION);
     AddExplosionForce(*body, power, center, radius);

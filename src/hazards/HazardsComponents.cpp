@@ -13,6 +13,22 @@
 #include "hazards/Missile.h"
 #include "hazards/MissileCannon.h"
 #include "hazards/SawbladeEffectApplier.h"
+#include "hazards/scenery/ConstantRotation.h"
+#include "hazards/scenery/ConstraintTransform.h"
+#include "hazards/scenery/CutTheRopeBlocker.h"
+#include "hazards/scenery/Debris.h"
+#include "hazards/scenery/ObjectWindZone.h"
+#include "hazards/scenery/RandomRotation.h"
+#include "hazards/scenery/RaycastWindParticles.h"
+#include "hazards/scenery/ScrollingBackground.h"
+#include "hazards/scenery/ShakeSprite.h"
+#include "hazards/scenery/SimpleRope.h"
+#include "hazards/scenery/SoundOnHit.h"
+#include "hazards/scenery/TrapBallTriggerable.h"
+#include "hazards/scenery/Trigger.h"
+#include "hazards/scenery/TurnTowardsPlayer.h"
+#include "hazards/scenery/WeatherSystem.h"
+#include "hazards/scenery/WindDebris.h"
 #include "hazards/vehicles/Breaks.h"
 #include "hazards/vehicles/Drone.h"
 #include "hazards/vehicles/Jeep.h"
@@ -41,6 +57,22 @@ void RegisterHazardsComponents() {
     ComponentRegistry::Register<Jeep>("Jeep");
     ComponentRegistry::Register<Tank>("Tank");
     ComponentRegistry::Register<Breaks>("Breaks");
+    ComponentRegistry::Register<ConstantRotation>("ConstantRotation");
+    ComponentRegistry::Register<ConstraintTransform>("ConstraintTransform");
+    ComponentRegistry::Register<CutTheRopeBlocker>("CutTheRopeBlocker");
+    ComponentRegistry::Register<Debris>("Debris");
+    ComponentRegistry::Register<ObjectWindZone>("ObjectWindZone");
+    ComponentRegistry::Register<RandomRotation>("RandomRotation");
+    ComponentRegistry::Register<RaycastWindParticles>("RaycastWindParticles");
+    ComponentRegistry::Register<ScrollingBackground>("ScrollingBackground");
+    ComponentRegistry::Register<ShakeSprite>("ShakeSprite");
+    ComponentRegistry::Register<SimpleRope>("SimpleRope");
+    ComponentRegistry::Register<SoundOnHit>("SoundOnHit");
+    ComponentRegistry::Register<TrapBallTriggerable>("TrapBallTriggerable");
+    ComponentRegistry::Register<Trigger>("Trigger");
+    ComponentRegistry::Register<TurnTowardsPlayer>("TurnTowardsPlayer");
+    ComponentRegistry::Register<WeatherSystem>("WeatherSystem");
+    ComponentRegistry::Register<WindDebris>("WindDebris");
 }
 
 }  // namespace rotavo

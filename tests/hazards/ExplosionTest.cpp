@@ -8,8 +8,10 @@
 #include "hazards/HazardTest.h"
 #include "level/FollowPlayer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Template.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/HingeJoint2D.h"
+#include "platform/physics/Rope2D.h"
+#include "platform/physics/RopeSegment2D.h"
 #include "progress/Constants.h"
 #include "rescue/GetBurned.h"
 
@@ -109,22 +111,27 @@ TEST_F(ExplosionTest, ReceiversRopesAndUntriggeredExplosivesAreHandledByWhatThey
     Rigidbody2D& dud = Box("Dud", {1.f, 0.f});
     dud.gameObject().SetTag(Constants::TAG_EXPLOSIVE);
     GetBurned& soot = dud.gameObject().AddComponent<GetBurned>();
-    // A rope segment comes off its neighbour.
-    Rigidbody2D& segment = Box("Segment", {0.f, 1.f});
-    segment.gameObject().SetTag(Constants::TAG_ROPE);
-    HingeJoint2D& link = segment.gameObject().AddComponent<HingeJoint2D>();
+    // A rope above the blast: the segments in reach break.
+    GameObject& left = GameObject::Create(scene(), "Left");
+    left.transform().SetPosition({-2.f, 1.f});
+    GameObject& right = GameObject::Create(scene(), "Right");
+    right.transform().SetPosition({2.f, 1.f});
+    const Template* link = Templates::Load("Hazards/Scenery/RopeSegment");
+    ASSERT_NE(link, nullptr);
+    Rope2D* rope = Rope2D::Create(GameObject::Create(scene(), "Chains Holder"), *link,
+                                  left.transform(), right.transform(), {});
+    ASSERT_NE(rope, nullptr);
     // A collider without a body of its own is left alone.
     GameObject& wall = GameObject::Create(scene(), "Wall");
     wall.AddComponent<BoxCollider2D>();
     GetBurned& wallSoot = wall.AddComponent<GetBurned>();
     Step();
-    Ref<HingeJoint2D> joint(&link);
     Blast({0.f, 0.f});
     Step(2);
 
     EXPECT_TRUE(soot.isBurned);
     EXPECT_GT(dud.Velocity().x, 0.f);
-    EXPECT_FALSE(joint);
+    EXPECT_TRUE(rope->Segment(rope->SegmentCount() / 2)->IsBroken());
     EXPECT_FALSE(wallSoot.isBurned);
 }
 

@@ -10,6 +10,8 @@
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/Rope2D.h"
+#include "platform/physics/RopeSegment2D.h"
 #include "platform/physics/SliderJoint2D.h"
 #include "platform/physics/SpringJoint2D.h"
 #include "platform/physics/WheelJoint2D.h"
@@ -29,6 +31,8 @@ void RegisterPhysicsComponents() {
     ComponentRegistry::Register<DistanceJoint2D>("DistanceJoint2D");
     ComponentRegistry::Register<SliderJoint2D>("SliderJoint2D");
     ComponentRegistry::Register<WheelJoint2D>("WheelJoint2D");
+    ComponentRegistry::Register<Rope2D>("Rope2D");
+    ComponentRegistry::Register<RopeSegment2D>("RopeSegment2D");
 }
 
 }  // namespace rotavo::platform

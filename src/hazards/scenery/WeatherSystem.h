@@ -1,0 +1,45 @@
+#pragma once
+
+#include "hazards/scenery/WeatherColor.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/render/SpriteRef.h"
+
+namespace rotavo {
+
+// One colour scheme of the scenery. The gradients are colours laid over the background's and
+// the sea's pictures; the clouds and props are swapped for pictures of their own.
+struct WeatherLook {
+    platform::Color backgroundGradient = platform::Color::White();
+    platform::Color seaGradient = platform::Color::White();
+    platform::Color foregroundCloud = platform::Color::White();
+    platform::SpriteRef backgroundCloud;
+    platform::SpriteRef backgroundProps;
+
+    void Reflect(platform::Fields& fields);
+};
+
+// Gives each level one of three looks, drawn at random on its first frame, unless the scene
+// keeps its own.
+class WeatherSystem : public platform::Component {
+public:
+    static constexpr const char* STATIC_BACKGROUND = "StaticBackground";
+    static constexpr const char* CLOUD_CONTAINER = "CloudContainer";
+    static constexpr const char* PROP_CONTAINER = "PropContainer";
+    static constexpr const char* FOREGROUND_CLOUDS = "ForegroundCloudParticleSystem";
+    static constexpr const char* SEA = "Sea";
+
+    WeatherColor weatherColor = WeatherColor::PURPLE;
+    bool dontRandomizeWeather = false;
+    WeatherLook purple;
+    WeatherLook blue;
+    WeatherLook orange;
+
+    void Reflect(platform::Fields& fields) override;
+    void Start() override;
+
+    void Apply(WeatherColor color);
+    const WeatherLook& Look(WeatherColor color) const;
+};
+
+}  // namespace rotavo
