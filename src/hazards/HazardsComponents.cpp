@@ -13,6 +13,7 @@
 #include "hazards/Missile.h"
 #include "hazards/MissileCannon.h"
 #include "hazards/SawbladeEffectApplier.h"
+#include "hazards/environment/EnvironmentComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace rotavo {
@@ -33,6 +34,7 @@ void RegisterHazardsComponents() {
     ComponentRegistry::Register<Launcher>("Launcher");
     ComponentRegistry::Register<Grenade>("Grenade");
     ComponentRegistry::Register<HazardRange>("HazardRange");
+    RegisterEnvironmentComponents();
 }
 
 }  // namespace rotavo
