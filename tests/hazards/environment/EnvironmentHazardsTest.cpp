@@ -216,13 +216,12 @@ TEST_F(EnvironmentHazardsTest, FlamesHitEverythingThatEntersSmokeBlackensOnlyBod
     for (const Case& c : cases) {
         // Without a body of its own: a part of a body held by its parent.
         Rigidbody2D& holder = Box("Holder", c.at, {0.1f, 0.1f});
-        holder.SetSleepMode(RigidbodySleepMode2D::NeverSleep);  // a lit zone finds no sleepers
         GameObject& thing =
             c.body ? holder.gameObject() : GameObject::Create(scene(), "Part", &holder.transform());
         if (!c.body) thing.AddComponent<BoxCollider2D>().SetSize({0.3f, 0.3f});
         logs.push_back(&thing.AddComponent<MessageLog>());
     }
-    StepSeconds(3.2);  // through the first jet
+    StepSeconds(3.2);  // through the first jet, lit long after the things fell asleep
     for (size_t i = 0; i < logs.size(); ++i) EXPECT_EQ(logs[i]->messages, cases[i].expected) << i;
 }
 
