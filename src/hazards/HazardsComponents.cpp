@@ -13,6 +13,7 @@
 #include "hazards/Missile.h"
 #include "hazards/MissileCannon.h"
 #include "hazards/SawbladeEffectApplier.h"
+#include "hazards/environment/EnvironmentComponents.h"
 #include "hazards/scenery/ConstantRotation.h"
 #include "hazards/scenery/ConstraintTransform.h"
 #include "hazards/scenery/CutTheRopeBlocker.h"
@@ -73,6 +74,7 @@ void RegisterHazardsComponents() {
     ComponentRegistry::Register<TurnTowardsPlayer>("TurnTowardsPlayer");
     ComponentRegistry::Register<WeatherSystem>("WeatherSystem");
     ComponentRegistry::Register<WindDebris>("WindDebris");
+    RegisterEnvironmentComponents();
 }
 
 }  // namespace rotavo

@@ -143,7 +143,7 @@ public:
     // Lists every person present as a facing target.
     void UpdateHumanTargets();
     // A particle of another object's emitter (an oil jet) hit the helicopter.
-    void OnParticleCollision(platform::GameObject& emitter);
+    void OnParticleCollision(platform::GameObject& emitter) override;
 
     // Hard knocks, explosions and flames; ignored while the helicopter flashes from a hit.
     void TakeDamage(int damage = 1);

@@ -50,6 +50,9 @@ public:
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    // Particles of the emitter on `emitter` hit a collider of this object or of its body: at
+    // most once per emitter and physics step, however many particles hit.
+    virtual void OnParticleCollision(GameObject& /*emitter*/) {}
     // The application lost (paused = true) or regained the focus.
     virtual void OnApplicationPause(bool /*paused*/) {}
     // The local scale of this object or of one of its parents changed (colliders rebuild).

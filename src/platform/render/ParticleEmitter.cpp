@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PointSweep.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderDevice.h"
 
@@ -49,6 +53,7 @@ void ParticleEmitter::Reflect(Fields& fields) {
     fields.Field("simulationSpace", simulationSpace);
     fields.Field("additive", additive);
     fields.Field("sprite", sprite);
+    fields.Field("collisionLayers", collisionLayers);
 }
 
 void ParticleEmitter::Awake() {
@@ -106,11 +111,52 @@ void ParticleEmitter::Spawn() {
     p.rotation = Draw(startRotation);
     p.spin = Draw(rotationSpeed);
     p.color = startColor;
+    p.checked = WorldPosition(p);
     particles_.push_back(p);
 }
 
+void ParticleEmitter::Collide(std::uint32_t layerMask) {
+    // Each particle's path since the last check, so fast ones do not tunnel through thin parts.
+    std::vector<Ref<GameObject>> hit;
+    auto note = [&hit](GameObject& object) {
+        for (const Ref<GameObject>& seen : hit)
+            if (seen.Get() == &object) return;
+        hit.emplace_back(&object);
+    };
+    for (Particle& p : particles_) {
+        Vector2 now = WorldPosition(p);
+        Collider2D* collider = FirstSolidOnPath(p.checked, now, layerMask);
+        p.checked = now;
+        if (!collider) continue;
+        p.age = p.lifetime;
+        note(collider->gameObject());
+        if (Rigidbody2D* body = collider->AttachedRigidbody()) note(body->gameObject());
+    }
+    if (hit.empty()) return;
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    // Told after the sweep: a receiver may change this emitter or destroy what was hit.
+    for (const Ref<GameObject>& target : hit) {
+        GameObject* object = target.Get();
+        if (!object || object->IsBeingDestroyed()) continue;
+        const auto& components = object->Components();
+        size_t count = components.size();  // components added meanwhile wait for the next hit
+        for (size_t i = 0; i < count && !object->IsBeingDestroyed(); ++i)
+            if (components[i]->IsActiveAndEnabled())
+                components[i]->OnParticleCollision(gameObject());
+    }
+}
+
 void ParticleEmitter::Update() {
-    if (!paused_) Simulate(Time::DeltaTime());
+    if (paused_) return;
+    Simulate(Time::DeltaTime());
+    // After the move, so no particle is drawn past what stopped it; at most once per physics
+    // step, which is as often as colliders move.
+    if (collisionLayers.empty() || Time::FixedElapsed() <= collisionCheckedAt_) return;
+    collisionCheckedAt_ = Time::FixedElapsed();
+    std::uint32_t mask = 0;
+    for (const std::string& name : collisionLayers)
+        if (int layer = Layers::NameToLayer(name); layer >= 0) mask |= 1u << layer;
+    if (!particles_.empty()) Collide(mask);
 }
 
 void ParticleEmitter::Simulate(float seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Random.h"
@@ -23,10 +24,14 @@ struct ParticleBurst {
 // for each particle. Local space particles move with the object; world space ones stay where
 // they were born. All of an emitter's particles are drawn in one batch. Particles live in a
 // fixed pool of maxParticles; when it is full no more are born.
+// Particles collide with the solid colliders on collisionLayers: a particle ends where it hits,
+// and the objects hit (the collider's and its body's) hear OnParticleCollision with this
+// emitter's object, at most once per physics step.
 class ParticleEmitter : public Renderer {
 public:
     struct Particle {
         Vector2 position;  // in the simulation space
+        Vector2 checked;   // world position at the last collision check
         Vector2 velocity;
         float age;
         float lifetime;
@@ -57,7 +62,8 @@ public:
     Color colorAtDeath = Color::White();
     SimulationSpace simulationSpace = SimulationSpace::Local;
     bool additive = false;
-    SpriteRef sprite;  // none: a soft round dot
+    SpriteRef sprite;                          // none: a soft round dot
+    std::vector<std::string> collisionLayers;  // layer names; none: particles pass through all
 
     ParticleEmitter();
     void Reflect(Fields& fields) override;
@@ -86,6 +92,7 @@ public:
 
 private:
     void Simulate(float seconds);
+    void Collide(std::uint32_t layerMask);
     void Spawn();
     float Draw(Vector2 range) { return random_.Range(range.x, range.y); }
 
@@ -95,6 +102,7 @@ private:
     bool paused_ = false;
     float cycleTime_ = 0.f;
     float emissionDebt_ = 0.f;
+    double collisionCheckedAt_ = -1.0;  // physics clock of the last collision check
 };
 
 }  // namespace rotavo::platform
