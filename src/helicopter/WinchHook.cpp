@@ -66,6 +66,10 @@ void WinchHook::Awake() {
             pieceLength = height * originalScale.y;
             pieceHalfHeight = height / 2.f;
         }
+        // Shortened pieces keep the turning inertia of their full length: shrinking with them it
+        // drops with the square of the scale, and a long rope of such pieces is more than the
+        // solver can hold together.
+        if (auto* body = piece->GetComponent<Rigidbody2D>()) body->SetInertia(body->Inertia());
         piece->transform().SetPosition(origin -
                                        Vector3(0.f, pieceLength * shown * static_cast<float>(i)));
         piece->transform().SetLocalScale(

@@ -147,6 +147,37 @@ TEST_F(LadderAndWinchTest, TheRopeLetsOutWhileTheActionLastsAndTakesItselfInOthe
     EXPECT_EQ(winch.extendState, 0.f);
 }
 
+TEST_F(LadderAndWinchTest, ALongRopeKeepsItsPiecesTogetherReeledInAndOut) {
+    SelectModel("basic").Ladder = 5;
+    PlayerLogic& helicopter = Spawn("Rotavos/RESCUE");
+    BodyOf(helicopter).SetIsKinematic(true);
+    WinchHook& winch = WinchOf(helicopter);
+    ASSERT_EQ(winch.pieces.size(), 10u);
+    const float pieceLength = 0.25f;
+    const float hookBelowRope = 0.14f;  // the hook's hinge sits this far above its centre
+    struct Case {
+        const char* name;
+        bool action;
+        float extend;
+    };
+    for (const Case& c : {Case{"reeled in", false, 0.1f}, Case{"let out", true, 1.f},
+                          Case{"reeled in again", false, 0.1f}}) {
+        SCOPED_TRACE(c.name);
+        SchemeOf(helicopter).isActionActive = c.action;
+        StepSeconds(3.0);  // the full travel and time to settle
+        float spacing = pieceLength * c.extend;
+        for (size_t i = 1; i < winch.pieces.size(); ++i)
+            EXPECT_NEAR(Vector3::Distance(winch.pieces[i]->transform().Position(),
+                                          winch.pieces[i - 1]->transform().Position()),
+                        spacing, 0.01f)
+                << "pieces " << i - 1 << " and " << i;
+        float hanging =
+            Vector3::Distance(winch.head->transform().Position(), winch.transform().Position());
+        EXPECT_NEAR(hanging, spacing * static_cast<float>(winch.pieces.size()) + hookBelowRope,
+                    0.05f);
+    }
+}
+
 class WinchHeadTest : public HelicopterTest {
 protected:
     WinchHeadTest() : hookObject(GameObject::Create(scene(), "Hook")) {

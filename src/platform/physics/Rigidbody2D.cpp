@@ -185,7 +185,9 @@ void Rigidbody2D::ApplyMass() const {
     data.mass = mass;
     data.center = customCenter_ ? ToB2(*customCenter_) : centroid;
     // The shapes keep their share of the inertia whatever the mass is set to.
-    float scaled = area > 0.f ? centralInertia * mass / area : 0.f;
+    float scaled = customInertia_ ? *customInertia_
+                   : area > 0.f   ? centralInertia * mass / area
+                                  : 0.f;
     // Without shapes there is nothing to turn: no inertia, wherever the centre is set.
     data.I = scaled > 0.f ? scaled + mass * b2Dot(data.center, data.center) : 0.f;
     body_->SetMassData(&data);
@@ -245,6 +247,11 @@ float Rigidbody2D::Inertia() const {
     FlushMass();
     b2Vec2 c = body_->GetLocalCenter();
     return body_->GetInertia() - body_->GetMass() * b2Dot(c, c);
+}
+
+void Rigidbody2D::SetInertia(float inertia) {
+    customInertia_ = std::max(inertia, 0.f);
+    massDirty_ = true;
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {

@@ -67,8 +67,9 @@ public:
     void SetCenterOfMass(Vector2 local);
     void ResetCenterOfMass();
     Vector2 WorldCenterOfMass() const;
-    // About the centre of mass, kg m^2.
+    // About the centre of mass, kg m^2; the colliders' shapes give it unless set.
     float Inertia() const;
+    void SetInertia(float inertia);
 
     float GravityScale() const { return gravityScale_; }
     void SetGravityScale(float scale);
@@ -171,6 +172,7 @@ private:
     Vector2 velocity_;
     float angularVelocity_ = 0.f;
     std::optional<Vector2> customCenter_;
+    std::optional<float> customInertia_;
 
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;

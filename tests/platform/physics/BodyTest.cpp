@@ -114,6 +114,16 @@ TEST_F(BodyTest, MassIsSetOrComesFromDensityAndTheInertiaFollows) {
     EXPECT_NEAR(body.CenterOfMass().x, 0.f, 1e-5f);
 }
 
+TEST_F(BodyTest, ASetInertiaStaysWhenTheCollidersChangeSize) {
+    Rigidbody2D& body = Crate("Piece", {0.f, 0.f}, {2.f, 1.f});
+    body.SetInertia(0.5f);
+    body.SetCenterOfMass({0.25f, 0.f});
+    body.transform().SetLocalScale({0.1f, 0.1f, 1.f});
+    Step();
+    EXPECT_NEAR(body.Inertia(), 0.5f, 1e-5f) << "about the centre of mass, wherever it is";
+    EXPECT_FLOAT_EQ(body.Mass(), 1.f);
+}
+
 TEST_F(BodyTest, ABodyWithASetCentreKeepsSimulatingWhenItsCollidersGo) {
     Rigidbody2D& body = Crate("Rocket", {0.f, 0.f});
     body.SetCenterOfMass({-0.2f, 0.f});
