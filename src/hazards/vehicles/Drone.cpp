@@ -1,9 +1,9 @@
 #include "hazards/vehicles/Drone.h"
 
-#include <algorithm>
-
+#include "hazards/environment/EmpCannon.h"
+#include "hazards/scenery/RaycastWindParticles.h"
 #include "hazards/vehicles/VehicleWreck.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider2D.h"
@@ -25,11 +25,6 @@ void Drone::Reflect(Fields& fields) {
     fields.Field("minPosition", minPosition);
     fields.Field("maxSpeed", maxSpeed, Range::NON_NEGATIVE);
     fields.Field("hoverUpdateTime", hoverUpdateTime, Range::SECONDS);
-    fields.Field("disabledStuff", disabledStuff);
-    fields.Require(
-        std::all_of(disabledStuff.begin(), disabledStuff.end(),
-                    [](const std::string& kind) { return ComponentRegistry::Has(kind); }),
-        {"disabledStuff"}, "names a component kind that does not exist");
     fields.Property("state", [this] { return std::string(EnumName(state)); });
 }
 
@@ -90,11 +85,11 @@ void Drone::OnCollisionEnter2D(const Collision2D& collision) {
 void Drone::SetDead() {
     if (state == DroneState::DEAD) return;
     state = DroneState::DEAD;
-    // What it carries goes quiet at once, before the bang.
-    for (Component* component : gameObject().GetComponentsInChildren<Component>(Inactive::Include))
-        if (std::find(disabledStuff.begin(), disabledStuff.end(),
-                      ComponentRegistry::NameOf(*component)) != disabledStuff.end())
-            component->SetEnabled(false);
+    // The field and the rotor hum stop at once, before the bang: a wreck falling for a while
+    // must not stall the helicopter on its way down.
+    for (EmpCannon* cannon : gameObject().GetComponentsInChildren<EmpCannon>(Inactive::Include))
+        cannon->Disabled();
+    if (AudioSource* hum = GetComponent<AudioSource>()) hum->Stop();
     StartSequence(Explode(EXPLODE_DELAY));
 }
 
@@ -102,6 +97,9 @@ Sequence Drone::Explode(float delay) {
     co_await WaitForSeconds{delay};
     if (Animator* animator = anim.Get()) animator->SetTrigger("dead");
     hoverForce = {};
+    for (RaycastWindParticles* wind :
+         gameObject().GetComponentsInChildren<RaycastWindParticles>(Inactive::Include))
+        wind->emissionRate = 0.f;
     BlowUp(explosion, smoke, transform());
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "hazards/EffectReceiver.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
@@ -45,9 +42,6 @@ public:
     float hoverUpdateTime = 2.f;
     platform::Vector2 originalPosition;
     DroneState state = DroneState::IDLE;
-    // Component kinds (as content names them) on the drone and what it carries (its EMP cannon,
-    // its rotor dust) that stop working the moment it dies.
-    std::vector<std::string> disabledStuff;
 
     void Reflect(platform::Fields& fields) override;
     void Start() override;

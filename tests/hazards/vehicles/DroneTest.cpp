@@ -5,6 +5,8 @@
 
 #include "hazards/EffectReceiver.h"
 #include "hazards/HazardTest.h"
+#include "hazards/environment/EmpCannon.h"
+#include "hazards/scenery/RaycastWindParticles.h"
 #include "hazards/vehicles/Drone.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Time.h"
@@ -146,8 +148,7 @@ TEST_F(DroneTest, AnExplosionKillsItAtOnceSilencesItsGearAndItBlowsUpOnceThenFal
     EffectReceiver::Send(drone.gameObject(), EffectMessage::EXPLOSION);
     Throw(drone);  // and a knock in the same moment
     EXPECT_EQ(drone.state, DroneState::DEAD);
-    EXPECT_FALSE(rotors.IsActiveAndEnabled()) << "its gear stops before the bang";
-    EXPECT_FALSE(rotors.IsPlaying());
+    EXPECT_FALSE(rotors.IsPlaying()) << "its hum stops before the bang";
 
     StepSeconds(0.25);
     EXPECT_EQ(Count("Explosion"), 0);
@@ -165,6 +166,26 @@ TEST_F(DroneTest, AnExplosionKillsItAtOnceSilencesItsGearAndItBlowsUpOnceThenFal
     EXPECT_EQ(Count("Explosion"), 1) << "it blows up once";
     EXPECT_LT(drone.transform().Position().y, height - 1.f) << "it falls";
     EXPECT_TRUE(HasSmoke(drone));
+}
+
+TEST_F(DroneTest, ItsEmpFieldStopsTheMomentItDiesAndItsRotorDustWithTheBang) {
+    Drone& drone = MakeDrone("Hazards/Vehicles/EmpDrone", {0.f, 10.f});
+    EmpCannon& cannon = *drone.gameObject().GetComponentInChildren<EmpCannon>();
+    RaycastWindParticles& dust = *drone.gameObject().GetComponentInChildren<RaycastWindParticles>();
+    StepSeconds(1.0);
+    ASSERT_NE(cannon.state, EmpCannon::EmpCannonState::DISABLED);
+
+    drone.health = 1;
+    Throw(drone);  // a knock, not a blast, kills it
+    while (drone.state != DroneState::DEAD && Time::Elapsed() < 3.0) Step();
+    ASSERT_EQ(drone.state, DroneState::DEAD);
+    EXPECT_EQ(cannon.state, EmpCannon::EmpCannonState::DISABLED);
+    EXPECT_GT(dust.emissionRate, 0.f);
+
+    StepSeconds(0.4);
+    EXPECT_EQ(dust.emissionRate, 0.f);
+    StepSeconds(5.0);
+    EXPECT_EQ(cannon.state, EmpCannon::EmpCannonState::DISABLED) << "off for good";
 }
 
 }  // namespace
