@@ -33,9 +33,7 @@ protected:
             RunGame("--headless --scene " + scene + " --frames " + std::to_string(frames) +
                         " --input '" + (root / "script.json").string() + "'",
                     options);
-        EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_EQ(run.output.find("nothing to click"), std::string::npos) << run.output;
-        return LastJsonLine(run.output);
+        return ScriptedRunSummary(run);
     }
     Json StoredSave() {
         GameRunOptions quiet;
@@ -44,11 +42,6 @@ protected:
             "save dump '" + (data / GlobalPlayerState::SAVE_FILE_NAME).string() + "'", quiet);
         EXPECT_EQ(dump.exitCode, 0) << dump.output;
         return Json::parse(dump.output, nullptr, false);
-    }
-    static Json Element(const Json& summary, const std::string& path) {
-        for (const auto& element : summary["ui"])
-            if (element["path"] == path) return element;
-        return nullptr;
     }
 
     TempFolder root;
@@ -61,9 +54,9 @@ TEST_F(HangarTest, TheFirstAffordableModelAndALadderStepAreBoughtAndSaved) {
         {"at": 1.0, "click": {"text": "BUY"}},
         {"at": 1.5, "click": {"path": "Canvas/UIParent/Upgrades/Rows/Ladder/Plus"}}])",
                         150);
-    EXPECT_EQ(Element(summary, "Canvas/UIParent/Preview/Name")["text"], "RESCUE");
-    EXPECT_EQ(Element(summary, "Canvas/UIParent/Coins/CoinText")["text"], "190");
-    EXPECT_EQ(Element(summary, "Canvas/UIParent/Upgrades/Rows/Ladder/Price")["text"], "-20");
+    EXPECT_EQ(UiElement(summary, "Canvas/UIParent/Preview/Name")["text"], "RESCUE");
+    EXPECT_EQ(UiElement(summary, "Canvas/UIParent/Coins/CoinText")["text"], "190");
+    EXPECT_EQ(UiElement(summary, "Canvas/UIParent/Upgrades/Rows/Ladder/Price")["text"], "-20");
 
     Json save = StoredSave();
     ASSERT_TRUE(save.is_object());
@@ -82,13 +75,13 @@ TEST_F(HangarTest, TheFirstAffordableModelAndALadderStepAreBoughtAndSaved) {
 TEST_F(HangarTest, TheKeyboardAloneOpensTheLevelsAndGoesBack) {
     Json summary = Play(R"([{"at": 0.5, "key": "Return"}])", 60);
     EXPECT_EQ(
-        Element(summary, "Canvas/LevelSelectDialog/Dialogs/OilRigDialog/PlayButton")["selected"],
+        UiElement(summary, "Canvas/LevelSelectDialog/Dialogs/OilRigDialog/PlayButton")["selected"],
         true);
 
     summary = Play(R"([{"at": 0.5, "key": "Return"}, {"at": 1.0, "key": "Escape"}])", 90);
     EXPECT_TRUE(
-        Element(summary, "Canvas/LevelSelectDialog/Dialogs/OilRigDialog/PlayButton").is_null());
-    EXPECT_EQ(Element(summary, "Canvas/UIParent/PlayButton")["selected"], true);
+        UiElement(summary, "Canvas/LevelSelectDialog/Dialogs/OilRigDialog/PlayButton").is_null());
+    EXPECT_EQ(UiElement(summary, "Canvas/UIParent/PlayButton")["selected"], true);
 }
 
 // A crash in the oil rig, the countdown left to run out, then ROTAVOS on the results.
@@ -98,8 +91,8 @@ TEST_F(HangarTest, TheResultsOfARunLeadToTheHangar) {
         {"at": 27.0, "click": {"text": "ROTAVOS"}}])",
                         1800, "testscene");
     EXPECT_EQ(summary["scene"], "selectrotavo");
-    EXPECT_EQ(Element(summary, "Canvas/UIParent/Preview/Name")["text"], "STARTER");
-    EXPECT_EQ(Element(summary, "Canvas/UIParent/Coins/CoinText")["text"], "500");
+    EXPECT_EQ(UiElement(summary, "Canvas/UIParent/Preview/Name")["text"], "STARTER");
+    EXPECT_EQ(UiElement(summary, "Canvas/UIParent/Coins/CoinText")["text"], "500");
 }
 
 }  // namespace

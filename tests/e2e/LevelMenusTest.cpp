@@ -19,17 +19,7 @@ protected:
         GameRun run =
             RunGame("--headless --scene testscene --seed 1 --frames " + std::to_string(frames) +
                     " --input '" + scriptFile.string() + "' " + extra);
-        EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_EQ(run.output.find("nothing to click"), std::string::npos) << run.output;
-        nlohmann::json summary = LastJsonLine(run.output);
-        EXPECT_TRUE(summary.is_object()) << run.output;
-        return summary;
-    }
-    // The element of the summary's UI at that path; null when it is not drawn.
-    static nlohmann::json Element(const nlohmann::json& summary, const std::string& path) {
-        for (const auto& element : summary["ui"])
-            if (element["path"] == path) return element;
-        return nullptr;
+        return ScriptedRunSummary(run);
     }
 
     // Off the start deck, then down into the sea.
@@ -44,11 +34,11 @@ TEST_F(LevelMenusTest, TheBackKeyPausesWithThePlayButtonSelected) {
     nlohmann::json summary = Play(R"([{"at": 10.0, "key": "Escape"}])", 660);
     EXPECT_EQ(summary["levelState"], "PAUSED");
     EXPECT_EQ(summary["menuState"], "PAUSE_MENU");
-    EXPECT_EQ(Element(summary, "MenuCanvas/PauseMenu/Dialog/HorizontalButtons/PlayButton"),
+    EXPECT_EQ(UiElement(summary, "MenuCanvas/PauseMenu/Dialog/HorizontalButtons/PlayButton"),
               nlohmann::json::parse(
                   R"({"path": "MenuCanvas/PauseMenu/Dialog/HorizontalButtons/PlayButton",
                   "text": "PLAY", "interactable": true, "selected": true})"));
-    EXPECT_TRUE(Element(summary, "MenuCanvas/Hud/PauseButton").is_null()) << "the HUD is hidden";
+    EXPECT_TRUE(UiElement(summary, "MenuCanvas/Hud/PauseButton").is_null()) << "the HUD is hidden";
 }
 
 // Help and back with the keyboard alone: the selection moves to HELP, the overlay's CLOSE returns
@@ -66,7 +56,7 @@ TEST_F(LevelMenusTest, TheKeyboardWalksThePauseMenuTheHelpAndBack) {
                    700);
     EXPECT_EQ(summary["levelState"], "PAUSED");
     EXPECT_EQ(summary["menuState"], "TUTORIAL");
-    EXPECT_EQ(Element(summary, "MenuCanvas/Tutorial/Dialog/Close")["selected"], true);
+    EXPECT_EQ(UiElement(summary, "MenuCanvas/Tutorial/Dialog/Close")["selected"], true);
 }
 
 // The control style chosen in the help overlay with the keyboard alone: kept in the preferences,
@@ -78,8 +68,8 @@ TEST_F(LevelMenusTest, TheHelpOverlayKeepsTheControlStyleChosenWithTheKeys) {
         {"at": 11.5, "key": "Return"}])",
                                   720, "--data-dir '" + data.string() + "'");
     EXPECT_EQ(summary["menuState"], "TUTORIAL");
-    EXPECT_TRUE(Element(summary, "MenuCanvas/Tutorial/Dialog/ControlStyle/Joystick").is_null());
-    EXPECT_EQ(Element(summary, "MenuCanvas/Tutorial/Dialog/Close")["selected"], true);
+    EXPECT_TRUE(UiElement(summary, "MenuCanvas/Tutorial/Dialog/ControlStyle/Joystick").is_null());
+    EXPECT_EQ(UiElement(summary, "MenuCanvas/Tutorial/Dialog/Close")["selected"], true);
     std::ifstream preferences(data / "preferences.json");
     nlohmann::json stored = nlohmann::json::parse(preferences, nullptr, false);
     EXPECT_EQ(stored["floats"]["VirtualJoystickEnabled"], 1.0) << stored.dump();
@@ -90,21 +80,21 @@ TEST_F(LevelMenusTest, DrowningOffersAContinueWithItsCountdown) {
     EXPECT_EQ(summary["levelState"], "CONTINUE");
     EXPECT_EQ(summary["menuState"], "CONTINUE_MENU");
     nlohmann::json coins =
-        Element(summary, "MenuCanvas/ContinueMenu/HorizontalButtons/CoinContinue");
+        UiElement(summary, "MenuCanvas/ContinueMenu/HorizontalButtons/CoinContinue");
     EXPECT_EQ(coins["text"], "CONTINUE 5");
     EXPECT_EQ(coins["interactable"], false) << "a fresh player has no coins";
-    EXPECT_EQ(
-        Element(summary, "MenuCanvas/ContinueMenu/HorizontalButtons/VideoContinue")["interactable"],
-        true);
+    EXPECT_EQ(UiElement(summary,
+                        "MenuCanvas/ContinueMenu/HorizontalButtons/VideoContinue")["interactable"],
+              true);
 }
 
 TEST_F(LevelMenusTest, AnOfferLeftToRunOutShowsTheResults) {
     nlohmann::json summary = Play(DROWN, 1600);
     EXPECT_EQ(summary["levelState"], "DEAD");
     EXPECT_EQ(summary["menuState"], "FINISHED_MENU");
-    EXPECT_EQ(Element(summary, "MenuCanvas/FinishedMenu/Dialog/Stats/Score")["text"], "SCORE 0");
+    EXPECT_EQ(UiElement(summary, "MenuCanvas/FinishedMenu/Dialog/Stats/Score")["text"], "SCORE 0");
     EXPECT_EQ(
-        Element(summary, "MenuCanvas/FinishedMenu/Dialog/ButtonHolder/PlayButton")["selected"],
+        UiElement(summary, "MenuCanvas/FinishedMenu/Dialog/ButtonHolder/PlayButton")["selected"],
         true);
 }
 

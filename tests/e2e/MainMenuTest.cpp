@@ -18,16 +18,7 @@ protected:
         std::ofstream(scriptFile, std::ios::binary) << script;
         GameRun run = RunGame("--headless --seed 1 --data-dir '" + data.string() + "' --input '" +
                               scriptFile.string() + "' " + arguments);
-        EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_EQ(run.output.find("nothing to click"), std::string::npos) << run.output;
-        nlohmann::json summary = LastJsonLine(run.output);
-        EXPECT_TRUE(summary.is_object()) << run.output;
-        return summary;
-    }
-    static nlohmann::json Element(const nlohmann::json& summary, const std::string& path) {
-        for (const auto& element : summary["ui"])
-            if (element["path"] == path) return element;
-        return nullptr;
+        return ScriptedRunSummary(run);
     }
     nlohmann::json Preferences() const {
         std::ifstream file(data / "preferences.json");
@@ -43,9 +34,9 @@ TEST_F(MainMenuEndToEndTest, TheGameOpensOnTheSplashAndThenAsksForConsent) {
     nlohmann::json summary = Run("--frames 300");
     EXPECT_EQ(summary["startScene"], "splash");
     EXPECT_EQ(summary["scene"], "menutest");
-    EXPECT_EQ(Element(summary, "MenuCanvas/GDPRDialog/Panel/Buttons/Yes")["interactable"], true)
+    EXPECT_EQ(UiElement(summary, "MenuCanvas/GDPRDialog/Panel/Buttons/Yes")["interactable"], true)
         << summary["ui"].dump();
-    EXPECT_EQ(Element(summary, "MenuCanvas/Buttons/Play")["interactable"], false)
+    EXPECT_EQ(UiElement(summary, "MenuCanvas/Buttons/Play")["interactable"], false)
         << "the menu waits behind the dialog";
 }
 
@@ -78,8 +69,8 @@ TEST_F(MainMenuEndToEndTest, MusicSwitchedOffInTheSettingsStaysOffAfterARestart)
     EXPECT_EQ(Preferences()["floats"]["MusicVolume"], -80.0) << Preferences().dump();
 
     nlohmann::json summary = Run("--scene configuremenu --frames 30");
-    EXPECT_EQ(Element(summary, "SettingsCanvas/Panel/Music/Toggle")["text"], "OFF");
-    EXPECT_EQ(Element(summary, "SettingsCanvas/Panel/Sound/Toggle")["text"], "ON");
+    EXPECT_EQ(UiElement(summary, "SettingsCanvas/Panel/Music/Toggle")["text"], "OFF");
+    EXPECT_EQ(UiElement(summary, "SettingsCanvas/Panel/Sound/Toggle")["text"], "ON");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "level/LevelSandbox.h"
 
+#include <filesystem>
+
 #include "helicopter/PlayerLogic.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
@@ -113,6 +115,17 @@ int LevelSandbox::SaveEveryone() {
 
 std::string LevelSandbox::AnalyticsLog() const {
     return FileSystem::ReadAll(DataFolder::Resolve(Analytics::LOG_FILE)).value_or("");
+}
+
+void LevelSandbox::CopyMenuContent() {
+    namespace fs = std::filesystem;
+    for (const char* part : {"templates/UI", "sprites/ui", "sprites/Characters/Effects/Coin.svg",
+                             "audio", "localization"}) {
+        fs::create_directories((content.Root() / part).parent_path());
+        fs::copy(fs::path(ROTAVO_SOURCE_CONTENT_DIR) / part, content.Root() / part,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    Localization::Reset();
 }
 
 }  // namespace rotavo::test

@@ -46,6 +46,9 @@ protected:
     // Every person but one leaves the count, then the last is saved at the raft.
     int SaveEveryone();
     std::string AnalyticsLog() const;
+    // The game's own menu canvas and what it draws and plays (UI templates and sprites, the coin
+    // sprite, sounds, texts), for tests of the in-level screens.
+    void CopyMenuContent();
 
     ContentSandbox content;
     // More objects of the level scene, as JSON array members.

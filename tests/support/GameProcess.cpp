@@ -149,4 +149,18 @@ nlohmann::json LastJsonLine(const std::string& output) {
                                  false);
 }
 
+nlohmann::json ScriptedRunSummary(const GameRun& run) {
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("nothing to click"), std::string::npos) << run.output;
+    nlohmann::json summary = LastJsonLine(run.output);
+    EXPECT_TRUE(summary.is_object()) << run.output;
+    return summary;
+}
+
+nlohmann::json UiElement(const nlohmann::json& summary, const std::string& path) {
+    for (const auto& element : summary["ui"])
+        if (element["path"] == path) return element;
+    return nullptr;
+}
+
 }  // namespace rotavo::test

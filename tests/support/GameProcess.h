@@ -53,4 +53,11 @@ private:
 // The last line of the output that holds a JSON object (the headless summary); null when none.
 nlohmann::json LastJsonLine(const std::string& output);
 
+// The summary of a run driven by an input script; the test fails unless the run ended well and
+// every click found its target.
+nlohmann::json ScriptedRunSummary(const GameRun& run);
+
+// The element of the summary's "ui" list at `path`; null when it is not drawn.
+nlohmann::json UiElement(const nlohmann::json& summary, const std::string& path);
+
 }  // namespace rotavo::test

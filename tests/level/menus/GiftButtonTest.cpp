@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,7 +9,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/KeyCode.h"
-#include "platform/localization/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
@@ -20,7 +18,6 @@
 namespace rotavo::test {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace platform;
 
 constexpr const char* BUTTONS = "MenuCanvas/FinishedMenu/Dialog/ButtonHolder/";
@@ -30,13 +27,7 @@ constexpr std::int64_t MINUTES = 60;
 class GiftButtonTest : public LevelSandbox {
 protected:
     GiftButtonTest() {
-        for (const char* part : {"templates/UI", "sprites/ui",
-                                 "sprites/Characters/Effects/Coin.svg", "audio", "localization"}) {
-            fs::create_directories((content.Root() / part).parent_path());
-            fs::copy(fs::path(ROTAVO_SOURCE_CONTENT_DIR) / part, content.Root() / part,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
-        Localization::Reset();
+        CopyMenuContent();
         extraObjects = R"({"name": "EventSystem", "components": [{"type": "EventSystem"}]},
             {"template": "UI/MenuCanvas"})";
     }

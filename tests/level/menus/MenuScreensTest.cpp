@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,7 +10,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "platform/localization/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -26,7 +24,6 @@
 namespace rotavo::test {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace platform;
 using State = LevelConfig::LevelState;
 using Menu = MenuManager::MenuState;
@@ -39,13 +36,7 @@ constexpr const char* RESULTS = "MenuCanvas/FinishedMenu/Dialog/";
 class MenuScreensTest : public LevelSandbox {
 protected:
     MenuScreensTest() {
-        for (const char* part : {"templates/UI", "sprites/ui",
-                                 "sprites/Characters/Effects/Coin.svg", "audio", "localization"}) {
-            fs::create_directories((content.Root() / part).parent_path());
-            fs::copy(fs::path(ROTAVO_SOURCE_CONTENT_DIR) / part, content.Root() / part,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
-        Localization::Reset();
+        CopyMenuContent();
         extraObjects = R"({"name": "EventSystem", "components": [{"type": "EventSystem"}]},
             {"name": "Share", "components": [{"type": "ShareUtil"}]},
             {"template": "UI/MenuCanvas"})";
