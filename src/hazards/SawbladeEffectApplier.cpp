@@ -27,8 +27,8 @@ void SawbladeEffectApplier::Reflect(Fields& fields) {
 
 void SawbladeEffectApplier::Start() {
     blade = GetComponent<CircleCollider2D>();
-    for (const std::string& name : sawbladeSoundLayers)
-        if (int layer = Layers::NameToLayer(name); layer >= 0) soundMask |= 1u << layer;
+    soundMask = Layers::GetMask(sawbladeSoundLayers,
+                                "Saw blade \"" + gameObject().Name() + "\": sawbladeSoundLayers");
 }
 
 void SawbladeEffectApplier::OnCollisionEnter2D(const Collision2D& collision) {

@@ -2,7 +2,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
-#include "platform/engine/Logger.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider2D.h"
@@ -19,16 +18,8 @@ void WinchHead::Reflect(Fields& fields) {
 }
 
 void WinchHead::Awake() {
-    ignoredMask = 0;
-    for (const std::string& name : ignoredLayers) {
-        int layer = Layers::NameToLayer(name);
-        if (layer < 0) {
-            Logger::Warning("Winch hook \"" + gameObject().Name() + "\": no layer named \"" + name +
-                            "\" to ignore");
-            continue;
-        }
-        ignoredMask |= 1u << layer;
-    }
+    ignoredMask =
+        Layers::GetMask(ignoredLayers, "Winch hook \"" + gameObject().Name() + "\": ignoredLayers");
 }
 
 void WinchHead::Update() {

@@ -4,7 +4,6 @@
 #include "helicopter/PlayerLogic.h"
 #include "level/Coin.h"
 #include "platform/engine/Layers.h"
-#include "platform/engine/Logger.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -55,16 +54,8 @@ void LootCrate::Start() {
 }
 
 void LootCrate::ReadCollectingLayers() {
-    collectingMask = 0;
-    for (const std::string& name : collectingLayers) {
-        const int layer = Layers::NameToLayer(name);
-        if (layer < 0) {
-            Logger::Warning("Loot crate \"" + gameObject().Name() +
-                            "\": collectingLayers names no layer \"" + name + "\"");
-            continue;
-        }
-        collectingMask |= 1u << layer;
-    }
+    collectingMask = Layers::GetMask(
+        collectingLayers, "Loot crate \"" + gameObject().Name() + "\": collectingLayers");
 }
 
 void LootCrate::LateUpdate() {

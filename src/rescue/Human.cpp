@@ -84,14 +84,8 @@ void Human::Start() {
         sawbladeRags = &rags->gameObject();
         rags->gameObject().SetActive(false);
     }
-    for (const std::string& name : groundCheckMask) {
-        int layer = Layers::NameToLayer(name);
-        if (layer < 0)
-            Logger::Warning("Person \"" + gameObject().Name() +
-                            "\": groundCheckMask names no layer \"" + name + "\"");
-        else
-            groundMask |= 1u << layer;
-    }
+    groundMask =
+        Layers::GetMask(groundCheckMask, "Person \"" + gameObject().Name() + "\": groundCheckMask");
 
     ChooseLook();
 

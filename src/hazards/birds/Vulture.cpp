@@ -6,6 +6,7 @@
 #include "hazards/birds/BirdUtil.h"
 #include "level/LevelConfig.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Layers.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
@@ -39,8 +40,9 @@ void Vulture::Start() {
     rigidBody = GetComponent<Rigidbody2D>();
     animator = GetComponent<Animator>();
     circle = GetComponent<CircleCollider2D>();
-    preyMask = BirdUtil::LayerMask(attackMask, gameObject(), "attackMask");
-    restMask = BirdUtil::LayerMask(restColliders, gameObject(), "restColliders");
+    const std::string bird = "Bird \"" + gameObject().Name() + "\": ";
+    preyMask = Layers::GetMask(attackMask, bird + "attackMask");
+    restMask = Layers::GetMask(restColliders, bird + "restColliders");
     Sleep();
     // It starts asleep already; the trigger would only replay the settling in.
     if (Animator* bird = animator.Get()) bird->ResetTrigger("idle");

@@ -3,7 +3,6 @@
 #include "helicopter/PlayerLogic.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
-#include "platform/engine/Logger.h"
 #include "platform/engine/Template.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -24,16 +23,7 @@ void RaycastWindParticles::Reflect(Fields& fields) {
 
 void RaycastWindParticles::Start() {
     player = gameObject().GetComponentInParent<PlayerLogic>();
-    layerMask_ = 0;
-    for (const std::string& name : mask) {
-        int layer = Layers::NameToLayer(name);
-        if (layer < 0) {
-            Logger::Warning(gameObject().Name() + ": RaycastWindParticles mask names no layer \"" +
-                            name + "\"");
-            continue;
-        }
-        layerMask_ |= 1u << layer;
-    }
+    layerMask_ = Layers::GetMask(mask, gameObject().Name() + ": RaycastWindParticles mask");
 }
 
 void RaycastWindParticles::SetRate(float rate) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Logger.h"
+
 namespace rotavo::platform {
 
 namespace {
@@ -39,6 +41,17 @@ std::uint32_t Layers::GetMask(std::initializer_list<std::string_view> layerNames
     std::uint32_t mask = 0;
     for (std::string_view name : layerNames)
         if (int layer = NameToLayer(name); layer >= 0) mask |= 1u << layer;
+    return mask;
+}
+
+std::uint32_t Layers::GetMask(const std::vector<std::string>& layerNames, std::string_view owner) {
+    std::uint32_t mask = 0;
+    for (const std::string& name : layerNames) {
+        if (int layer = NameToLayer(name); layer >= 0)
+            mask |= 1u << layer;
+        else
+            Logger::Warning(std::string(owner) + " names no layer \"" + name + "\"");
+    }
     return mask;
 }
 

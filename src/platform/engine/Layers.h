@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rotavo::platform {
 
@@ -20,6 +21,8 @@ public:
     static const std::string& LayerToName(int layer);
     // Bit mask of the named layers; unknown names add nothing.
     static std::uint32_t GetMask(std::initializer_list<std::string_view> names);
+    // The same for a list from content; each unknown name is logged as "<owner> names no layer".
+    static std::uint32_t GetMask(const std::vector<std::string>& names, std::string_view owner);
 
     // Loads the names from a JSON array of 32 strings (or fewer); returns an error text or "".
     static std::string LoadNames(std::string_view json, std::string_view fileName);
