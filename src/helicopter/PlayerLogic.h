@@ -90,6 +90,8 @@ public:
     int health = 1;
     // Base health + the selected model's armour.
     int maxHealth = 1;
+    // Damage this helicopter has taken, for the run summary.
+    int hitsTaken = 0;
     // Contact speed above which a collision hurts.
     float chopperDamageVelocity = 3.f;
     // Shown by the shop's armour bar instead, when above 0.
