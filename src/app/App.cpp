@@ -45,13 +45,14 @@ namespace {
 constexpr int FRAME_CAP_PER_STAGE = 10 * 60 * 60;
 
 // Counts the stages cleared as the stage number rises (starting over, back to stage 1, clears
-// none and takes nothing back), and what each stage played cost: the hits the helicopters took
-// and the crashes.
+// none and takes nothing back), and what each stage played cost: the hits the helicopters took,
+// how many of them were flying into something that is no hazard, and the deaths.
 class StageLog : public Component {
 public:
     struct StagePlayed {
         int stage = 0;
         int hits = 0;
+        int crashes = 0;
         int deaths = 0;
     };
 
@@ -76,17 +77,20 @@ private:
         PlayerLogic* logic = player ? player->GetComponentInParent<PlayerLogic>() : nullptr;
         if (logic != helicopter.Get()) {
             helicopter = logic;
-            hitsSeen = 0;
+            hitsSeen = crashesSeen = 0;
         }
         if (!logic) return;
         stage.hits += logic->hitsTaken - hitsSeen;
+        stage.crashes += logic->crashesTaken - crashesSeen;
         hitsSeen = logic->hitsTaken;
+        crashesSeen = logic->crashesTaken;
     }
 
     int lastStage = LevelConfig::levelNumber;
     int lastDeaths = StatsUtil::GetInt(StatsUtil::Stat::DEATHS);
     Ref<PlayerLogic> helicopter;
     int hitsSeen = 0;
+    int crashesSeen = 0;
 };
 
 // The lifetime counters and the balance at the start of a run, to tell what the run did.
@@ -105,8 +109,10 @@ struct RunStart {
         nlohmann::json list = nlohmann::json::array();
         if (const StageLog* log = stages.Get())
             for (const StageLog::StagePlayed& stage : log->played)
-                list.push_back(
-                    {{"stage", stage.stage}, {"hits", stage.hits}, {"deaths", stage.deaths}});
+                list.push_back({{"stage", stage.stage},
+                                {"hits", stage.hits},
+                                {"crashes", stage.crashes},
+                                {"deaths", stage.deaths}});
         return list;
     }
 };

@@ -304,7 +304,9 @@ float Autopilot::RopeToLetOut() {
 
 void Autopilot::Fly(Vector2 goal) {
     AutopilotView view = Look();
-    goal = AutopilotPlanner::Evade(view, Threats(view.position)).value_or(goal);
+    float ground = terrain->HighestIn(view.end.x - AutopilotPlanner::BODY_HALF_WIDTH,
+                                      view.end.x + AutopilotPlanner::BODY_HALF_WIDTH);
+    goal = AutopilotPlanner::Evade(view, Threats(view.position), ground).value_or(goal);
     Vector2 waypoint =
         planner.FreeSnag(view, planner.Waypoint(view, goal, *terrain), Time::DeltaTime());
     Vector2 stick = planner.Steer(view, waypoint, Time::DeltaTime());
@@ -314,8 +316,8 @@ void Autopilot::Fly(Vector2 goal) {
 
 std::vector<AutopilotThreat> Autopilot::Threats(Vector2 around) const {
     std::vector<AutopilotThreat> threats;
-    for (Collider2D* collider :
-         Physics2D::OverlapCircleAll(around, THREAT_RADIUS, Layers::GetMask({"Hazard"}))) {
+    for (Collider2D* collider : Physics2D::OverlapCircleAll(
+             around, THREAT_RADIUS, Layers::GetMask({Constants::LAYER_HAZARD}))) {
         const Rigidbody2D* body = collider->AttachedRigidbody();
         if (!body || body->Velocity().Length() < THREAT_SPEED) continue;
         threats.push_back({body->Position(), body->Velocity()});

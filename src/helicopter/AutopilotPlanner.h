@@ -117,9 +117,11 @@ public:
     platform::Vector2 FreeSnag(const AutopilotView& view, platform::Vector2 waypoint, float dt);
     // Where to take the hanging end instead of its goal to get out of the way of the most
     // pressing threat: across the threat's path, to the side the helicopter is already on (up
-    // when it is dead ahead). None when nothing is coming.
+    // when it is dead ahead, or when down would reach `groundBelow`, the top of what is under
+    // the end). None when nothing is coming.
     static std::optional<platform::Vector2> Evade(const AutopilotView& view,
-                                                  const std::vector<AutopilotThreat>& threats);
+                                                  const std::vector<AutopilotThreat>& threats,
+                                                  float groundBelow);
     // Forgets the altitude integral and any snag (a new helicopter).
     void Reset() { *this = AutopilotPlanner(); }
 

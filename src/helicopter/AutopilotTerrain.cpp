@@ -8,6 +8,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "progress/Constants.h"
 
 namespace rotavo {
 
@@ -23,7 +24,7 @@ AutopilotTerrain::AutopilotTerrain(float top, float floor, GameObject* helicopte
       helicopter_(helicopter),
       layerMask_(Physics2D::DEFAULT_RAYCAST_LAYERS &
                  ~Layers::GetMask({"Player", "Human", "Ladder", "Water", "Wreckage"})),
-      hazardLayer_(Layers::NameToLayer("Hazard")) {}
+      hazardLayer_(Layers::NameToLayer(Constants::LAYER_HAZARD)) {}
 
 float AutopilotTerrain::HighestIn(float x0, float x1) {
     if (x1 < x0) std::swap(x0, x1);

@@ -364,6 +364,8 @@ void PlayerLogic::OnCollisionEnter2D(const Collision2D& collision) {
     if (collision.rigidbody && other.Layer() == Layers::NameToLayer(Constants::LAYER_COLLECTIBLE))
         return;
     Log::Debug("Rotavo hit \"{}\"", other.Name());
+    if (other.Layer() != Layers::NameToLayer(Constants::LAYER_HAZARD) && flashAmount <= 0.f)
+        ++crashesTaken;
     TakeDamage(1);
 }
 
