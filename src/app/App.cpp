@@ -44,19 +44,53 @@ namespace {
 // stage even when nobody clears them (ten simulated minutes a stage).
 constexpr int FRAME_CAP_PER_STAGE = 10 * 60 * 60;
 
-// Counts the stages cleared as the stage number rises; starting over (back to stage 1) clears
-// none and takes nothing back.
-class StageClearCounter : public Component {
+// Counts the stages cleared as the stage number rises (starting over, back to stage 1, clears
+// none and takes nothing back), and what each stage played cost: the hits the helicopters took,
+// how many of them were flying into something that is no hazard, and the deaths.
+class StageLog : public Component {
 public:
+    struct StagePlayed {
+        int stage = 0;
+        int hits = 0;
+        int crashes = 0;
+        int deaths = 0;
+    };
+
     int cleared = 0;
+    std::vector<StagePlayed> played;
 
     void LateUpdate() override {
         if (LevelConfig::levelNumber > lastStage) cleared += LevelConfig::levelNumber - lastStage;
         lastStage = LevelConfig::levelNumber;
+        if (!LevelConfig::instance) return;
+        if (played.empty() || played.back().stage != LevelConfig::levelNumber)
+            played.push_back({LevelConfig::levelNumber});
+        CountHits(played.back());
+        int deaths = StatsUtil::GetInt(StatsUtil::Stat::DEATHS);
+        played.back().deaths += deaths - lastDeaths;
+        lastDeaths = deaths;
     }
 
 private:
+    void CountHits(StagePlayed& stage) {
+        GameObject* player = SceneManager::FindWithTag(Constants::TAG_PLAYER);
+        PlayerLogic* logic = player ? player->GetComponentInParent<PlayerLogic>() : nullptr;
+        if (logic != helicopter.Get()) {
+            helicopter = logic;
+            hitsSeen = crashesSeen = 0;
+        }
+        if (!logic) return;
+        stage.hits += logic->hitsTaken - hitsSeen;
+        stage.crashes += logic->crashesTaken - crashesSeen;
+        hitsSeen = logic->hitsTaken;
+        crashesSeen = logic->crashesTaken;
+    }
+
     int lastStage = LevelConfig::levelNumber;
+    int lastDeaths = StatsUtil::GetInt(StatsUtil::Stat::DEATHS);
+    Ref<PlayerLogic> helicopter;
+    int hitsSeen = 0;
+    int crashesSeen = 0;
 };
 
 // The lifetime counters and the balance at the start of a run, to tell what the run did.
@@ -64,13 +98,22 @@ struct RunStart {
     int saves = StatsUtil::GetInt(StatsUtil::Stat::SAVES);
     int deaths = StatsUtil::GetInt(StatsUtil::Stat::DEATHS);
     std::chrono::steady_clock::time_point wallClock = std::chrono::steady_clock::now();
-    Ref<StageClearCounter> stages =
-        &GameObject::Create(SceneManager::PersistentScene(), "StageClearCounter")
-             .AddComponent<StageClearCounter>();
+    Ref<StageLog> stages =
+        &GameObject::Create(SceneManager::PersistentScene(), "StageLog").AddComponent<StageLog>();
 
     int StagesCleared() const {
-        const StageClearCounter* counter = stages.Get();
-        return counter ? counter->cleared : 0;
+        const StageLog* log = stages.Get();
+        return log ? log->cleared : 0;
+    }
+    nlohmann::json StagesPlayed() const {
+        nlohmann::json list = nlohmann::json::array();
+        if (const StageLog* log = stages.Get())
+            for (const StageLog::StagePlayed& stage : log->played)
+                list.push_back({{"stage", stage.stage},
+                                {"hits", stage.hits},
+                                {"crashes", stage.crashes},
+                                {"deaths", stage.deaths}});
+        return list;
     }
 };
 
@@ -169,6 +212,7 @@ void PrintSummary(const std::string& startScene, const Engine& engine, const Run
                            {"wallSeconds", wall.count()},
                            {"objects", SceneManager::ObjectCount()},
                            {"stagesCleared", start.StagesCleared()},
+                           {"stagesPlayed", start.StagesPlayed()},
                            {"saved", StatsUtil::GetInt(StatsUtil::Stat::SAVES) - start.saves},
                            {"deaths", StatsUtil::GetInt(StatsUtil::Stat::DEATHS) - start.deaths},
                            {"coins", GlobalPlayerState::Instance().coins},

@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "progress/Constants.h"
 #include "services/Utils.h"
+#include "services/logging/Log.h"
 
 namespace rotavo {
 
@@ -43,6 +44,7 @@ void Explosion::Hit(Collider2D& collider, Vector3 center) {
         // Once for every part of the helicopter in reach.
         PlayerLogic* helicopter = Utils::DigPlayerFromCollision(collider);
         if (!helicopter) return;
+        Log::Debug("Explosion \"{}\" hurts the rotavo", gameObject().Name());
         helicopter->TakeDamage();
         if (Rigidbody2D* body = helicopter->RigidBody())
             AddExplosionForce(*body, power * rotavoPowerIncreaser, center, radius);

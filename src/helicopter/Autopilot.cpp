@@ -9,6 +9,7 @@
 #include "helicopter/WinchHook.h"
 #include "level/LevelConfig.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
@@ -303,11 +304,25 @@ float Autopilot::RopeToLetOut() {
 
 void Autopilot::Fly(Vector2 goal) {
     AutopilotView view = Look();
+    float ground = terrain->HighestIn(view.end.x - AutopilotPlanner::BODY_HALF_WIDTH,
+                                      view.end.x + AutopilotPlanner::BODY_HALF_WIDTH);
+    goal = AutopilotPlanner::Evade(view, Threats(view.position), ground).value_or(goal);
     Vector2 waypoint =
         planner.FreeSnag(view, planner.Waypoint(view, goal, *terrain), Time::DeltaTime());
     Vector2 stick = planner.Steer(view, waypoint, Time::DeltaTime());
     ScriptedInput::SetAxis(HORIZONTAL, stick.x);
     ScriptedInput::SetAxis(VERTICAL, stick.y);
+}
+
+std::vector<AutopilotThreat> Autopilot::Threats(Vector2 around) const {
+    std::vector<AutopilotThreat> threats;
+    for (Collider2D* collider : Physics2D::OverlapCircleAll(
+             around, THREAT_RADIUS, Layers::GetMask({Constants::LAYER_HAZARD}))) {
+        const Rigidbody2D* body = collider->AttachedRigidbody();
+        if (!body || body->Velocity().Length() < THREAT_SPEED) continue;
+        threats.push_back({body->Position(), body->Velocity()});
+    }
+    return threats;
 }
 
 void Autopilot::SetToolSwitch(bool on) {

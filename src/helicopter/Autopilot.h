@@ -39,6 +39,9 @@ public:
     static constexpr float PEOPLE_REFRESH_SECONDS = 1.f;
     // Casts reach this far over the stall ceiling.
     static constexpr float TERRAIN_HEADROOM = 2.f;
+    // Hazards moving faster than this within this distance are watched as they come.
+    static constexpr float THREAT_RADIUS = 10.f;
+    static constexpr float THREAT_SPEED = 2.f;
 
     AutopilotState state = AutopilotState::WAITING;
     float stateTime = 0.f;
@@ -65,7 +68,10 @@ private:
     // How much longer the winch's rope gets once let out all the way: it is let out only near
     // the person, but the pick-up is planned with the rope it will have then.
     float RopeToLetOut();
-    // Steers the end of what hangs under the helicopter to `goal`.
+    // What flies about on the hazard layer near the helicopter.
+    std::vector<AutopilotThreat> Threats(platform::Vector2 around) const;
+    // Steers the end of what hangs under the helicopter to `goal`, out of the way of what
+    // flies at it.
     void Fly(platform::Vector2 goal);
     void SetToolSwitch(bool on);
     void Tap(platform::KeyCode key);

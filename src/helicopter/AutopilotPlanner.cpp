@@ -121,4 +121,31 @@ Vector2 AutopilotPlanner::Steer(const AutopilotView& view, Vector2 waypoint, flo
     return {horizontal, vertical};
 }
 
+std::optional<Vector2> AutopilotPlanner::Evade(const AutopilotView& view,
+                                               const std::vector<AutopilotThreat>& threats,
+                                               float groundBelow) {
+    std::optional<Vector2> away;
+    float soonest = EVADE_HORIZON;
+    for (const AutopilotThreat& threat : threats) {
+        Vector2 offset = view.position - threat.position;
+        Vector2 closing = threat.velocity - view.velocity;
+        float speed2 = closing.SqrLength();
+        if (speed2 < 1e-4f) continue;
+        float when = Vector2::Dot(offset, closing) / speed2;
+        if (when <= 0.f || when > soonest) continue;
+        Vector2 miss = offset - closing * when;
+        if (miss.Length() > EVADE_MISS) continue;
+        // Out to the side of the path it is already on; up when it is dead ahead or when down
+        // would take the end into what is below.
+        Vector2 across = Vector2(-closing.y, closing.x).Normalized();
+        if (across.y < 0.f) across = across * -1.f;
+        Vector2 side = miss.Length() > 0.1f ? miss.Normalized() : across;
+        if (side.y < 0.f && view.end.y + side.y * EVADE_DISTANCE < groundBelow + CLEARANCE)
+            side = across;
+        soonest = when;
+        away = view.end + side * EVADE_DISTANCE;
+    }
+    return away;
+}
+
 }  // namespace rotavo

@@ -29,6 +29,12 @@ struct AutopilotView {
     float weightCommand = 0.f;
 };
 
+// Something flying at the helicopter: a missile, a grenade, a thrown rock, a leaping bird.
+struct AutopilotThreat {
+    platform::Vector2 position;
+    platform::Vector2 velocity;
+};
+
 // The decisions of the built-in pilot, free of the scene: whom to fetch, where the helicopter
 // must be for its hanging end to reach a point, and the stick that takes it there. It flies
 // like a careful player: up over everything between here and there, straight across, and down
@@ -83,6 +89,12 @@ public:
     // A spot of a runner's way is kept while they run on within this height of it.
     static constexpr float SAME_LEVEL = 0.5f;
 
+    // A threat counts when it passes within EVADE_MISS of the helicopter in the next
+    // EVADE_HORIZON seconds; the pilot then makes EVADE_DISTANCE of room across its path.
+    static constexpr float EVADE_MISS = 3.5f;
+    static constexpr float EVADE_HORIZON = 1.5f;
+    static constexpr float EVADE_DISTANCE = 4.f;
+
     // The nearest of `people` to `from`, the earlier of two equally near; none for an empty list.
     static std::optional<size_t> ChooseTarget(platform::Vector2 from,
                                               const std::vector<platform::Vector2>& people);
@@ -103,6 +115,13 @@ public:
     // waypoint: after a while it backs off over the catch and comes again, which lets what
     // hangs under it swing free. Returns the waypoint to fly to now; `dt` advances its clocks.
     platform::Vector2 FreeSnag(const AutopilotView& view, platform::Vector2 waypoint, float dt);
+    // Where to take the hanging end instead of its goal to get out of the way of the most
+    // pressing threat: across the threat's path, to the side the helicopter is already on (up
+    // when it is dead ahead, or when down would reach `groundBelow`, the top of what is under
+    // the end). None when nothing is coming.
+    static std::optional<platform::Vector2> Evade(const AutopilotView& view,
+                                                  const std::vector<AutopilotThreat>& threats,
+                                                  float groundBelow);
     // Forgets the altitude integral and any snag (a new helicopter).
     void Reset() { *this = AutopilotPlanner(); }
 

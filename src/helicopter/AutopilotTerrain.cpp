@@ -8,6 +8,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "progress/Constants.h"
 
 namespace rotavo {
 
@@ -22,7 +23,8 @@ AutopilotTerrain::AutopilotTerrain(float top, float floor, GameObject* helicopte
       floor_(floor),
       helicopter_(helicopter),
       layerMask_(Physics2D::DEFAULT_RAYCAST_LAYERS &
-                 ~Layers::GetMask({"Player", "Human", "Ladder", "Water", "Wreckage"})) {}
+                 ~Layers::GetMask({"Player", "Human", "Ladder", "Water", "Wreckage"})),
+      hazardLayer_(Layers::NameToLayer(Constants::LAYER_HAZARD)) {}
 
 float AutopilotTerrain::HighestIn(float x0, float x1) {
     if (x1 < x0) std::swap(x0, x1);
@@ -48,7 +50,8 @@ float AutopilotTerrain::CastColumn(float x) const {
              Physics2D::RaycastAll(origin, {0.f, -1.f}, depth, layerMask_)) {
             Collider2D* collider = hit.collider.Get();
             if (!collider || !IsSolid(*collider)) continue;
-            highest = std::max(highest, hit.point.y);
+            bool hazard = collider->gameObject().Layer() == hazardLayer_;
+            highest = std::max(highest, hit.point.y + (hazard ? HAZARD_CLEARANCE : 0.f));
             break;
         }
     }

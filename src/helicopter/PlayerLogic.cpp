@@ -363,6 +363,9 @@ void PlayerLogic::OnCollisionEnter2D(const Collision2D& collision) {
     // A fast pickup still counts as a knock for the cool-down, but never hurts.
     if (collision.rigidbody && other.Layer() == Layers::NameToLayer(Constants::LAYER_COLLECTIBLE))
         return;
+    Log::Debug("Rotavo hit \"{}\"", other.Name());
+    if (other.Layer() != Layers::NameToLayer(Constants::LAYER_HAZARD) && flashAmount <= 0.f)
+        ++crashesTaken;
     TakeDamage(1);
 }
 
@@ -375,6 +378,7 @@ void PlayerLogic::TakeDamage(int damage) {
     if (AudioSource* oneShots = audioSource.Get(); oneShots && !hitClips.empty())
         oneShots->PlayOneShot(*Utils::GetRandom(hitClips), 1.f);
     health -= damage;
+    ++hitsTaken;
     UpdateArmorIndicator();
     float left = static_cast<float>(health) / static_cast<float>(std::max(maxHealth, 1));
     if (left < SMOKE_HEALTH) Smoking();

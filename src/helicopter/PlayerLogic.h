@@ -90,6 +90,10 @@ public:
     int health = 1;
     // Base health + the selected model's armour.
     int maxHealth = 1;
+    // Damage this helicopter has taken, and how much of it was flying into something that is
+    // no hazard (the rig, the raft), for the run summary.
+    int hitsTaken = 0;
+    int crashesTaken = 0;
     // Contact speed above which a collision hurts.
     float chopperDamageVelocity = 3.f;
     // Shown by the shop's armour bar instead, when above 0.

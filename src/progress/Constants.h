@@ -25,6 +25,7 @@ public:
     static constexpr const char* LAYER_PLAYER = "Player";
     static constexpr const char* LAYER_WRECKAGE = "Wreckage";
     static constexpr const char* LAYER_COLLECTIBLE = "Collectible";
+    static constexpr const char* LAYER_HAZARD = "Hazard";
     // Running people turn back at walls.
     static constexpr const char* WALL = "Wall";
 

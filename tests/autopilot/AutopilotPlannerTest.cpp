@@ -1,5 +1,7 @@
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -98,20 +100,57 @@ TEST_F(AutopilotPlannerTest, TheTerrainIsTheHighestSolidTopAndIgnoresWhatIsNotIn
     person.SetLayer(Layers::NameToLayer("Human"));
     GameObject& helicopter = Block("Helicopter", 10.f, 11.f, 9.f);
     Block("Rung", 10.2f, 10.4f, 7.f).transform().SetParent(&helicopter.transform());
+    Block("Barrel", 14.f, 14.5f, 5.f).SetLayer(Layers::NameToLayer("Hazard"));
 
     AutopilotTerrain terrain = Terrain(&helicopter);
     struct Case {
         float x0, x1;
         float highest;
     } cases[] = {
-        {2.5f, 3.5f, 5.f},          {3.f, 4.1f, 8.f}, {6.5f, 3.5f, 8.f},  // either order
+        {2.5f, 3.5f, 5.f},
+        {3.f, 4.1f, 8.f},
+        {6.5f, 3.5f, 8.f},           // either order
         {-6.f, -2.f, FLOOR - 1.f},   // trigger zones are no terrain
         {-1.f, -0.5f, FLOOR - 1.f},  // nor are people
         {9.5f, 11.5f, FLOOR - 1.f},  // nor the helicopter and its chain
+        {14.f, 14.4f, 5.f + AutopilotTerrain::HAZARD_CLEARANCE},  // a hazard is given room
         {20.f, 30.f, FLOOR - 1.f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(terrain.HighestIn(c.x0, c.x1), c.highest, 1e-3f) << c.x0 << ".." << c.x1;
+}
+
+TEST_F(AutopilotPlannerTest, ItGetsOutOfThePathOfTheSoonestThreatThatWouldPassClose) {
+    AutopilotView view = View({0.f, 6.f});
+    const Vector2 end = view.end;
+    struct Case {
+        const char* name;
+        std::vector<AutopilotThreat> threats;
+        std::optional<Vector2> goal;
+        float groundBelow = -100.f;
+    } cases[] = {
+        {"nothing coming", {}, std::nullopt},
+        {"head on: up", {{{-6.f, 6.f}, {10.f, 0.f}}}, end + Vector2(0.f, 4.f)},
+        {"passing just below: further up", {{{-6.f, 5.f}, {10.f, 0.f}}}, end + Vector2(0.f, 4.f)},
+        {"passing just above: down", {{{-6.f, 7.f}, {10.f, 0.f}}}, end + Vector2(0.f, -4.f)},
+        {"passing just above a low hover: still up",
+         {{{-6.f, 7.f}, {10.f, 0.f}}},
+         end + Vector2(0.f, 4.f),
+         end.y - 2.f},
+        {"flying away", {{{-6.f, 6.f}, {-10.f, 0.f}}}, std::nullopt},
+        {"passing wide", {{{-6.f, 10.f}, {10.f, 0.f}}}, std::nullopt},
+        {"too far off to matter yet", {{{-30.f, 6.f}, {10.f, 0.f}}}, std::nullopt},
+        {"the sooner of two",
+         {{{-9.f, 7.f}, {10.f, 0.f}}, {{-3.f, 5.f}, {10.f, 0.f}}},
+         end + Vector2(0.f, 4.f)},
+    };
+    for (const Case& c : cases) {
+        std::optional<Vector2> goal = AutopilotPlanner::Evade(view, c.threats, c.groundBelow);
+        ASSERT_EQ(goal.has_value(), c.goal.has_value()) << c.name;
+        if (goal) {
+            EXPECT_LT(Vector2::Distance(*goal, *c.goal), 1e-3f) << c.name;
+        }
+    }
 }
 
 TEST_F(AutopilotPlannerTest, EnRouteItFliesOverEverythingInBetweenAndNeverNearTheCeiling) {

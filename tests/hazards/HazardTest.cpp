@@ -1,26 +1,13 @@
 #include "hazards/HazardTest.h"
 
-#include <algorithm>
-
 #include "level/OilRigLevelConfig.h"
-#include "missions/MissionManager.h"
 #include "platform/engine/Template.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "progress/Constants.h"
-#include "progress/GlobalPlayerState.h"
 
 namespace rotavo::test {
 
 using namespace platform;
-
-int EventLogMission::Count(std::string_view type) const {
-    return static_cast<int>(std::count(events.begin(), events.end(), type));
-}
-
-HazardTest::HazardTest() {
-    GameObject::Create(scene(), "Missions").AddComponent<MissionManager>();
-    GlobalPlayerState::Instance().Missions().push_back(missions);
-}
 
 void HazardTest::RunLevel() {
     OilRigLevelConfig& level =

@@ -6,31 +6,17 @@
 #include <vector>
 
 #include "helicopter/HelicopterTest.h"
-#include "missions/Mission.h"
+#include "missions/EventLogMission.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace rotavo::test {
 
-// Writes down the name of every mission event it is handed.
-class EventLogMission : public Mission {
-public:
-    std::vector<std::string> events;
-    std::string_view ClassName() const override { return "EventLogMission"; }
-    bool OnMissionEvent(const MissionEvent& event) override {
-        events.push_back(std::string(platform::EnumName(event.Type())));
-        return false;
-    }
-    int Count(std::string_view type) const;
-};
-
 // The helicopter test's engine and camera, with a mission manager whose only mission logs the
 // events, and helpers that build hazards the way their templates do.
 class HazardTest : public HelicopterTest {
 protected:
-    HazardTest();
-
     // A running level: the hazards that wait for one act from now on.
     void RunLevel();
     // A dynamic 1 kg box without gravity.
@@ -44,7 +30,7 @@ protected:
     // Root objects with that name, as instances of a template are called.
     static int Count(std::string_view name) { return CountNamed(name); }
 
-    std::shared_ptr<EventLogMission> missions = std::make_shared<EventLogMission>();
+    std::shared_ptr<EventLogMission> missions = EventLogMission::Listen();
 };
 
 }  // namespace rotavo::test

@@ -5,35 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "helicopter/HelicopterTest.h"
-#include "missions/Mission.h"
-#include "missions/MissionManager.h"
-#include "progress/GlobalPlayerState.h"
+#include "missions/EventLogMission.h"
 
 namespace rotavo::test {
 namespace {
 
 using namespace platform;
 
-// Writes down every event it is handed, with "+submerged" when the flag is set.
-class EventLogMission : public Mission {
-public:
-    std::vector<std::string> events;
-    std::string_view ClassName() const override { return "EventLogMission"; }
-    bool OnMissionEvent(const MissionEvent& event) override {
-        events.push_back(std::string(EnumName(event.Type())) +
-                         (event.IsSet(MissionEvent::SUBMERGED) ? "+submerged" : ""));
-        return false;
-    }
-};
-
 class HelicopterMissionEventsTest : public HelicopterTest {
 protected:
-    HelicopterMissionEventsTest() {
-        GameObject::Create(scene(), "Missions").AddComponent<MissionManager>();
-        GlobalPlayerState::Instance().Missions().push_back(log);
-    }
-
-    std::shared_ptr<EventLogMission> log = std::make_shared<EventLogMission>();
+    std::shared_ptr<EventLogMission> log = EventLogMission::Listen();
 };
 
 using Events = std::vector<std::string>;

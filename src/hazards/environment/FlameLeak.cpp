@@ -10,6 +10,7 @@
 #include "platform/tween/Tweens.h"
 #include "progress/Constants.h"
 #include "services/Utils.h"
+#include "services/logging/Log.h"
 
 namespace rotavo {
 
@@ -77,6 +78,7 @@ void FlameLeak::OnTriggerEnter2D(Collider2D& other) {
 void FlameLeak::OnTriggerStay2D(Collider2D& other) {
     if (hasDamaged || !other.gameObject().CompareTag(Constants::TAG_PLAYER)) return;
     if (PlayerLogic* helicopter = Utils::DigPlayerFromCollision(other)) {
+        Log::Debug("Flame leak \"{}\" burns the rotavo", gameObject().Name());
         helicopter->TakeDamage();
         hasDamaged = true;
     }

@@ -1,27 +1,17 @@
 #include "hazards/birds/BirdTest.h"
 
-#include <algorithm>
-
 #include "level/OilRigLevelConfig.h"
-#include "missions/MissionManager.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Template.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
-#include "progress/GlobalPlayerState.h"
 
 namespace rotavo::test {
 
 using namespace platform;
 
-int MissionEventLog::Count(std::string_view event) const {
-    return static_cast<int>(std::count(events.begin(), events.end(), event));
-}
-
 BirdTest::BirdTest() {
-    GameObject::Create(scene(), "Missions").AddComponent<MissionManager>();
-    GlobalPlayerState::Instance().Missions().push_back(log);
     OilRigLevelConfig& config =
         GameObject::Create(scene(), "Level").AddComponent<OilRigLevelConfig>();
     config.generateLevel = false;

@@ -7,21 +7,9 @@
 
 #include "helicopter/HelicopterTest.h"
 #include "level/LevelConfig.h"
-#include "missions/Mission.h"
+#include "missions/EventLogMission.h"
 
 namespace rotavo::test {
-
-// Writes down the name of every mission event it is handed.
-class MissionEventLog : public Mission {
-public:
-    std::vector<std::string> events;
-    std::string_view ClassName() const override { return "MissionEventLog"; }
-    bool OnMissionEvent(const MissionEvent& event) override {
-        events.emplace_back(platform::EnumName(event.Type()));
-        return false;
-    }
-    int Count(std::string_view event) const;
-};
 
 // The helicopter test bench inside a running oil-rig level with a mission manager that logs the
 // events; birds come from their shipped templates.
@@ -46,7 +34,7 @@ protected:
     static void Bump(platform::Component& bird, platform::Collider2D& other, float relativeSpeed);
 
     LevelConfig* level = nullptr;
-    std::shared_ptr<MissionEventLog> log = std::make_shared<MissionEventLog>();
+    std::shared_ptr<EventLogMission> log = EventLogMission::Listen();
 };
 
 }  // namespace rotavo::test
