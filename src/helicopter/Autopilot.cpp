@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "helicopter/PlayerLogic.h"
@@ -9,6 +10,7 @@
 #include "helicopter/WinchHook.h"
 #include "level/LevelConfig.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
@@ -125,6 +127,8 @@ bool Autopilot::TakeControl() {
         target = nullptr;
         raft = nullptr;
         peopleTimer = 0.f;
+        hoverHomeX.reset();
+        hoverX.reset();
     }
     if (!current) return false;
 
@@ -167,7 +171,7 @@ void Autopilot::Waiting() {
 void Autopilot::PickingUp() {
     GameObject* person = CurrentTarget();
     if (!person) {
-        ReleaseStick();
+        Hovering();
         return;
     }
     Vector2 velocity;
@@ -185,6 +189,46 @@ void Autopilot::Delivering() {
         Fly(*goal);
     else
         ReleaseStick();
+}
+
+void Autopilot::Hovering() {
+    SetToolSwitch(false);
+    Vector2 at = helicopter->transform().Position().XY();
+    if (!hoverHomeX) hoverHomeX = at.x;
+    if (std::optional<float> threat = IncomingHazardX(at)) {
+        // Away from it; right under it, towards where hovering began.
+        float away = *threat != at.x ? (at.x > *threat ? 1.f : -1.f)
+                                     : (*hoverHomeX >= at.x ? 1.f : -1.f);
+        float x = *threat + away * DODGE_DISTANCE;
+        if (std::fabs(x - *hoverHomeX) > ROAM) x = *threat - away * DODGE_DISTANCE;
+        hoverX = x;
+    }
+    Fly({hoverX.value_or(*hoverHomeX), helicopter->chopperMinY + HOVER_OVER_FLOOR});
+}
+
+std::optional<float> Autopilot::IncomingHazardX(Vector2 at) {
+    static const std::uint32_t hazards = Layers::GetMask({"Hazard"});
+    const float g = Physics2D::Gravity().Length();
+    std::optional<float> soonest;
+    float soonestTime = 0.f;
+    Vector2 watched = at + Vector2(0.f, WATCH_HEIGHT / 2.f);
+    for (Collider2D* collider :
+         Physics2D::OverlapBoxAll(watched, {WATCH_WIDTH, WATCH_HEIGHT}, 0.f, hazards)) {
+        const Rigidbody2D* body = collider->AttachedRigidbody();
+        if (!body || body->BodyType() != RigidbodyType2D::Dynamic) continue;
+        Vector2 p = body->Position();
+        Vector2 v = body->Velocity();
+        if (p.y <= at.y) continue;
+        // When it falls to the helicopter's height, dropping freely.
+        float t = (v.y + std::sqrt(v.y * v.y + 2.f * g * (p.y - at.y))) / g;
+        float x = p.x + v.x * t;
+        if (std::fabs(x - at.x) > DANGER_HALF_WIDTH) continue;
+        if (!soonest || t < soonestTime) {
+            soonest = x;
+            soonestTime = t;
+        }
+    }
+    return soonest;
 }
 
 void Autopilot::EndingRun() {

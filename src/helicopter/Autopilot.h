@@ -39,6 +39,15 @@ public:
     static constexpr float PEOPLE_REFRESH_SECONDS = 1.f;
     // Casts reach this far over the stall ceiling.
     static constexpr float TERRAIN_HEADROOM = 2.f;
+    // With nobody to fetch (the survival arena) it hovers this high over the drowning floor,
+    // watches this far up and this wide for what falls, and steps this far aside from anything
+    // that would come down within the danger width, staying within the roam of where it began.
+    static constexpr float HOVER_OVER_FLOOR = 2.5f;
+    static constexpr float WATCH_HEIGHT = 10.f;
+    static constexpr float WATCH_WIDTH = 12.f;
+    static constexpr float DANGER_HALF_WIDTH = 1.6f;
+    static constexpr float DODGE_DISTANCE = 3.2f;
+    static constexpr float ROAM = 12.f;
 
     AutopilotState state = AutopilotState::WAITING;
     float stateTime = 0.f;
@@ -50,6 +59,7 @@ private:
     void Waiting();
     void PickingUp();
     void Delivering();
+    void Hovering();
     void EndingRun();
     void SetState(AutopilotState next);
 
@@ -73,6 +83,8 @@ private:
     void ReleaseStick();
     // The middle of the raft's goal zone.
     std::optional<platform::Vector2> GoalPoint();
+    // Where the soonest of the hazards falling onto the helicopter will come down at its height.
+    std::optional<float> IncomingHazardX(platform::Vector2 at);
 
     platform::Ref<LevelConfig> level;
     platform::Ref<PlayerLogic> helicopter;
@@ -91,6 +103,9 @@ private:
     float keyTimer = 0.f;
     float peopleTimer = 0.f;
     float hangShift = 0.f;
+    // Where hovering began, and where it holds now.
+    std::optional<float> hoverHomeX;
+    std::optional<float> hoverX;
 };
 
 }  // namespace rotavo

@@ -1,5 +1,7 @@
 #include "level/menus/FinishedMenu.h"
 
+#include <utility>
+
 #include "level/LevelConfig.h"
 #include "level/menus/MenuFocus.h"
 #include "level/menus/MenuManager.h"
@@ -13,6 +15,8 @@ namespace rotavo {
 using namespace platform;
 
 void FinishedMenu::Reflect(Fields& fields) {
+    fields.Field("stageResults", stageResults);
+    fields.Field("survivalResults", survivalResults);
     fields.Object("LevelConfig", [this] { return levelConfig.Get(); });
     fields.Operation("Restart", [this] { Restart(); });
     fields.Operation("Home", [this] { Home(); });
@@ -27,7 +31,16 @@ void FinishedMenu::Awake() {
 }
 
 void FinishedMenu::OnEnable() {
+    ShowResultsOfTheRun();
     HighlightPlayButton();
+}
+
+void FinishedMenu::ShowResultsOfTheRun() {
+    const LevelConfig* level = levelConfig.Get();
+    bool survival = level && level->level == Level::SURVIVAL;
+    for (auto [rows, shown] : {std::pair{&stageResults, !survival}, std::pair{&survivalResults, survival}})
+        for (const Ref<GameObject>& row : *rows)
+            if (GameObject* object = row.Get()) object->SetActive(shown);
 }
 
 void FinishedMenu::Update() {

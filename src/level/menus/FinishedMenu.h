@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Component.h"
 
 namespace rotavo {
@@ -11,6 +13,10 @@ class LevelConfig;
 class FinishedMenu : public platform::Component {
 public:
     platform::Ref<platform::GameObject> playButton;
+    // The rows that tell a run of stages, and those that tell a survival run; only the run's own
+    // are shown.
+    std::vector<platform::Ref<platform::GameObject>> stageResults;
+    std::vector<platform::Ref<platform::GameObject>> survivalResults;
 
     void Reflect(platform::Fields& fields) override;
     void Awake() override;
@@ -28,6 +34,8 @@ public:
     void HighlightPlayButton();
 
 private:
+    void ShowResultsOfTheRun();
+
     platform::Ref<LevelConfig> levelConfig;
 };
 
