@@ -209,6 +209,8 @@ void Autopilot::Hovering() {
 std::optional<float> Autopilot::IncomingHazardX(Vector2 at) {
     static const std::uint32_t hazards = Layers::GetMask({"Hazard"});
     const float g = Physics2D::Gravity().Length();
+    Rigidbody2D* own = helicopter->RigidBody();
+    Vector2 helicopterVelocity = own ? own->Velocity() : Vector2();
     std::optional<float> soonest;
     float soonestTime = 0.f;
     Vector2 watched = at + Vector2(0.f, WATCH_HEIGHT / 2.f);
@@ -222,7 +224,9 @@ std::optional<float> Autopilot::IncomingHazardX(Vector2 at) {
         // When it falls to the helicopter's height, dropping freely.
         float t = (v.y + std::sqrt(v.y * v.y + 2.f * g * (p.y - at.y))) / g;
         float x = p.x + v.x * t;
-        if (std::fabs(x - at.x) > DANGER_HALF_WIDTH) continue;
+        // Against where the helicopter will be by then at its speed.
+        float there = at.x + helicopterVelocity.x * t;
+        if (std::fabs(x - there) > DANGER_HALF_WIDTH) continue;
         if (!soonest || t < soonestTime) {
             soonest = x;
             soonestTime = t;

@@ -45,8 +45,8 @@ public:
     static constexpr float HOVER_OVER_FLOOR = 2.5f;
     static constexpr float WATCH_HEIGHT = 10.f;
     static constexpr float WATCH_WIDTH = 12.f;
-    static constexpr float DANGER_HALF_WIDTH = 1.6f;
-    static constexpr float DODGE_DISTANCE = 3.2f;
+    static constexpr float DANGER_HALF_WIDTH = 2.4f;
+    static constexpr float DODGE_DISTANCE = 4.5f;
     static constexpr float ROAM = 12.f;
 
     AutopilotState state = AutopilotState::WAITING;

@@ -1,7 +1,5 @@
 #include "level/menus/FinishedMenu.h"
 
-#include <utility>
-
 #include "level/LevelConfig.h"
 #include "level/menus/MenuFocus.h"
 #include "level/menus/MenuManager.h"
@@ -15,8 +13,7 @@ namespace rotavo {
 using namespace platform;
 
 void FinishedMenu::Reflect(Fields& fields) {
-    fields.Field("stageResults", stageResults);
-    fields.Field("survivalResults", survivalResults);
+    fields.Field("results", results);
     fields.Object("LevelConfig", [this] { return levelConfig.Get(); });
     fields.Operation("Restart", [this] { Restart(); });
     fields.Operation("Home", [this] { Home(); });
@@ -31,16 +28,8 @@ void FinishedMenu::Awake() {
 }
 
 void FinishedMenu::OnEnable() {
-    ShowResultsOfTheRun();
+    results.ShowFor(levelConfig.Get());
     HighlightPlayButton();
-}
-
-void FinishedMenu::ShowResultsOfTheRun() {
-    const LevelConfig* level = levelConfig.Get();
-    bool survival = level && level->level == Level::SURVIVAL;
-    for (auto [rows, shown] : {std::pair{&stageResults, !survival}, std::pair{&survivalResults, survival}})
-        for (const Ref<GameObject>& row : *rows)
-            if (GameObject* object = row.Get()) object->SetActive(shown);
 }
 
 void FinishedMenu::Update() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "level/survival/RunKindRows.h"
 #include "platform/engine/Component.h"
 
 namespace rotavo {
@@ -13,10 +12,8 @@ class LevelConfig;
 class FinishedMenu : public platform::Component {
 public:
     platform::Ref<platform::GameObject> playButton;
-    // The rows that tell a run of stages, and those that tell a survival run; only the run's own
-    // are shown.
-    std::vector<platform::Ref<platform::GameObject>> stageResults;
-    std::vector<platform::Ref<platform::GameObject>> survivalResults;
+    // Which results rows the run shows: its stages or its time.
+    RunKindRows results;
 
     void Reflect(platform::Fields& fields) override;
     void Awake() override;
@@ -34,8 +31,6 @@ public:
     void HighlightPlayButton();
 
 private:
-    void ShowResultsOfTheRun();
-
     platform::Ref<LevelConfig> levelConfig;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "level/PlayerSpawn.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/localization/Localization.h"
@@ -21,8 +23,8 @@ void SurvivalLevelConfig::StartUp() {
     SendMissionEvent(MissionEventType::START_LEVEL);
     ShowHelpText(Localization::Get("ui.hud.staySafe"), GREETING_SECONDS);
     StartSequence(CountDown());
-    Analytics::CustomEvent("startSurvival",
-                           {{"rotavo", GlobalPlayerState::Instance().SelectedRotavo().Name()}});
+    nlohmann::json data{{"rotavo", GlobalPlayerState::Instance().SelectedRotavo().Name()}};
+    Analytics::CustomEvent("startSurvival", data);
 }
 
 Sequence SurvivalLevelConfig::CountDown() {

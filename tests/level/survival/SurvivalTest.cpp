@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "helicopter/PlayerLogic.h"
+#include "level/PlayerSpawn.h"
 #include "level/menus/MenuManager.h"
 #include "level/survival/SurvivalLevelConfig.h"
 #include "level/survival/SurvivalSpawner.h"
@@ -92,6 +93,8 @@ TEST_F(SurvivalTest, TheRunStartsAfterTheGreetingWithNoStageAndNoContinue) {
     SurvivalLevelConfig& level = LoadArena();
     EXPECT_EQ(level.levelState, State::STARTING_UP);
     EXPECT_EQ(level.HelpText(), "STAY SAFE PILOT");
+    EXPECT_TRUE(Shown("MenuCanvas/Hud/Survival")) << "the HUD names the level, not a stage";
+    EXPECT_FALSE(Shown("MenuCanvas/Hud/Stage"));
     ASSERT_TRUE(level.playerSpawn) << "the arena's own spawn point";
     EXPECT_EQ(level.playerSpawn->currentRotavoBody.Get(),
               SceneManager::FindWithTag(Constants::TAG_PLAYER));
@@ -169,8 +172,10 @@ TEST_F(SurvivalTest, TheScoreIsTheTimeInMillisecondsAndTheResultsShowTheTimes) {
         EXPECT_FALSE(Shown(std::string(STATS) + row)) << row;
 }
 
-TEST_F(SurvivalTest, TheResultsOfARunOfStagesKeepTheirOwnRows) {
+TEST_F(SurvivalTest, TheScreensOfARunOfStagesKeepTheirOwnRows) {
     LevelConfig& level = LoadLevel("testscene");
+    EXPECT_TRUE(Shown("MenuCanvas/Hud/Stage"));
+    EXPECT_FALSE(Shown("MenuCanvas/Hud/Survival"));
     level.Die();
     Step();
     for (const char* row : {"Score", "Stage", "Best", "Time"})
