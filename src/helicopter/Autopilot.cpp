@@ -195,23 +195,24 @@ void Autopilot::Hovering() {
     SetToolSwitch(false);
     Vector2 at = helicopter->transform().Position().XY();
     if (!hoverHomeX) hoverHomeX = at.x;
-    if (std::optional<float> threat = IncomingHazardX(at)) {
-        // Away from it; right under it, towards where hovering began.
-        float away = *threat != at.x ? (at.x > *threat ? 1.f : -1.f)
-                                     : (*hoverHomeX >= at.x ? 1.f : -1.f);
-        float x = *threat + away * DODGE_DISTANCE;
-        if (std::fabs(x - *hoverHomeX) > ROAM) x = *threat - away * DODGE_DISTANCE;
+    if (std::optional<IncomingHazard> threat = FindIncomingHazard(at)) {
+        // Away from where it comes down, on the side the helicopter is going anyway; right
+        // under it, towards where hovering began.
+        float side = threat->helicopterX - threat->x;
+        float away = side != 0.f ? (side > 0.f ? 1.f : -1.f) : (*hoverHomeX >= at.x ? 1.f : -1.f);
+        float x = threat->x + away * DODGE_DISTANCE;
+        if (std::fabs(x - *hoverHomeX) > ROAM) x = threat->x - away * DODGE_DISTANCE;
         hoverX = x;
     }
     Fly({hoverX.value_or(*hoverHomeX), helicopter->chopperMinY + HOVER_OVER_FLOOR});
 }
 
-std::optional<float> Autopilot::IncomingHazardX(Vector2 at) {
+std::optional<Autopilot::IncomingHazard> Autopilot::FindIncomingHazard(Vector2 at) {
     static const std::uint32_t hazards = Layers::GetMask({"Hazard"});
     const float g = Physics2D::Gravity().Length();
     Rigidbody2D* own = helicopter->RigidBody();
     Vector2 helicopterVelocity = own ? own->Velocity() : Vector2();
-    std::optional<float> soonest;
+    std::optional<IncomingHazard> soonest;
     float soonestTime = 0.f;
     Vector2 watched = at + Vector2(0.f, WATCH_HEIGHT / 2.f);
     for (Collider2D* collider :
@@ -221,14 +222,12 @@ std::optional<float> Autopilot::IncomingHazardX(Vector2 at) {
         Vector2 p = body->Position();
         Vector2 v = body->Velocity();
         if (p.y <= at.y) continue;
-        // When it falls to the helicopter's height, dropping freely.
+        // When it falls to the helicopter's height, dropping freely, and where both are then.
         float t = (v.y + std::sqrt(v.y * v.y + 2.f * g * (p.y - at.y))) / g;
-        float x = p.x + v.x * t;
-        // Against where the helicopter will be by then at its speed.
-        float there = at.x + helicopterVelocity.x * t;
-        if (std::fabs(x - there) > DANGER_HALF_WIDTH) continue;
+        IncomingHazard incoming{p.x + v.x * t, at.x + helicopterVelocity.x * t};
+        if (std::fabs(incoming.x - incoming.helicopterX) > DANGER_HALF_WIDTH) continue;
         if (!soonest || t < soonestTime) {
-            soonest = x;
+            soonest = incoming;
             soonestTime = t;
         }
     }

@@ -45,8 +45,8 @@ public:
     static constexpr float HOVER_OVER_FLOOR = 2.5f;
     static constexpr float WATCH_HEIGHT = 10.f;
     static constexpr float WATCH_WIDTH = 12.f;
-    static constexpr float DANGER_HALF_WIDTH = 2.4f;
-    static constexpr float DODGE_DISTANCE = 4.5f;
+    static constexpr float DANGER_HALF_WIDTH = 3.2f;
+    static constexpr float DODGE_DISTANCE = 5.5f;
     static constexpr float ROAM = 12.f;
 
     AutopilotState state = AutopilotState::WAITING;
@@ -83,8 +83,13 @@ private:
     void ReleaseStick();
     // The middle of the raft's goal zone.
     std::optional<platform::Vector2> GoalPoint();
-    // Where the soonest of the hazards falling onto the helicopter will come down at its height.
-    std::optional<float> IncomingHazardX(platform::Vector2 at);
+    // Of the hazards falling onto the helicopter, the soonest to reach its height: where it comes
+    // down there, and where the helicopter will be then at its speed.
+    struct IncomingHazard {
+        float x = 0.f;
+        float helicopterX = 0.f;
+    };
+    std::optional<IncomingHazard> FindIncomingHazard(platform::Vector2 at);
 
     platform::Ref<LevelConfig> level;
     platform::Ref<PlayerLogic> helicopter;

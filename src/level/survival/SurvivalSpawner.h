@@ -13,8 +13,8 @@ namespace rotavo {
 class SurvivalSpawner : public platform::Component {
 public:
     std::vector<platform::TemplateRef> stuffToSpawn;
-    float delay = 0.f;     // before the first drop, counted while the run is on
-    float lifetime = 0.f;  // above 0: no drops once the spawner has run this long
+    float delay = 0.f;                    // before the first drop, counted while the run is on
+    float lifetime = 0.f;                 // above 0: no drops once the spawner has run this long
     platform::Vector2 spread{-3.f, 3.f};  // x offset from the helicopter, from and to
     float stateTime = 0.f;
     float spawnTimer = 0.f;

@@ -112,8 +112,7 @@ TEST_F(SurvivalTest, TheRunStartsAfterTheGreetingWithNoStageAndNoContinue) {
     EXPECT_FALSE(level.ContinuePossibleWithCoins()) << "survival has no continues";
     EXPECT_FALSE(level.ContinuePossibleWithVideo());
     EXPECT_EQ(LevelConfig::levelNumber, 1);
-    std::string events =
-        FileSystem::ReadAll(DataFolder::Resolve(Analytics::LOG_FILE)).value_or("");
+    std::string events = FileSystem::ReadAll(DataFolder::Resolve(Analytics::LOG_FILE)).value_or("");
     EXPECT_NE(events.find("startSurvival"), std::string::npos) << events;
 }
 
