@@ -164,7 +164,7 @@ TEST_F(SurvivalTest, TheScoreIsTheTimeInMillisecondsAndTheResultsShowTheTimes) {
     StepSeconds(3.0);
     ASSERT_EQ(level.levelState, State::DEAD);
     EXPECT_EQ(level.GetScore(), 75500) << "the stopwatch stops at the crash";
-    EXPECT_EQ(TextAt(std::string(STATS) + "TimeSurvived"), "TIME SURVIVED 01:15:500");
+    EXPECT_EQ(TextAt(std::string(STATS) + "TimeSurvived"), "SURVIVED 01:15:500");
     EXPECT_EQ(TextAt(std::string(STATS) + "BestTime"), "BEST TIME 01:15:500");
     EXPECT_TRUE(Shown("MenuCanvas/FinishedMenu/Dialog/NewHighScore"));
     for (const char* row : {"Score", "Stage", "Best", "Time"})
