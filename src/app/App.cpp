@@ -201,6 +201,15 @@ void AddLevelSummary(nlohmann::json& summary) {
     MenuManager* menus = level->menuManager.Get();
     summary["menuState"] =
         menus ? nlohmann::json(std::string(EnumName(menus->state))) : nlohmann::json(nullptr);
+    if (level->level == Level::SURVIVAL) summary["timeSurvived"] = level->stopwatchTimer;
+}
+
+// A survival run has no stages to clear: it counts as played once it has ended.
+bool StagesLeftToClear(const CommandLine& line, const RunStart& start) {
+    if (line.stages == 0) return false;
+    LevelConfig* level = LevelConfig::instance.Get();
+    if (level && level->level == Level::SURVIVAL) return !RunIsOver();
+    return start.StagesCleared() < line.stages;
 }
 
 void PrintSummary(const std::string& startScene, const Engine& engine, const RunStart& start) {
@@ -300,7 +309,7 @@ int App::Main(const std::vector<std::string>& arguments) {
         engine.Run();
     }
     SaveProgress();
-    int exitCode = start.StagesCleared() < line->stages ? 1 : 0;
+    int exitCode = StagesLeftToClear(*line, start) ? 1 : 0;
     if (!line->screenshot.empty()) {
         RenderModule* render = RenderModule::Current();
         if (!render || !render->SaveScreenshot(line->screenshot, &error)) {

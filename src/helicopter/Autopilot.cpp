@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "helicopter/PlayerLogic.h"
@@ -126,6 +127,8 @@ bool Autopilot::TakeControl() {
         target = nullptr;
         raft = nullptr;
         peopleTimer = 0.f;
+        hoverHomeX.reset();
+        hoverX.reset();
     }
     if (!current) return false;
 
@@ -168,7 +171,7 @@ void Autopilot::Waiting() {
 void Autopilot::PickingUp() {
     GameObject* person = CurrentTarget();
     if (!person) {
-        ReleaseStick();
+        Hovering();
         return;
     }
     Vector2 velocity;
@@ -186,6 +189,49 @@ void Autopilot::Delivering() {
         Fly(*goal);
     else
         ReleaseStick();
+}
+
+void Autopilot::Hovering() {
+    SetToolSwitch(false);
+    Vector2 at = helicopter->transform().Position().XY();
+    if (!hoverHomeX) hoverHomeX = at.x;
+    if (std::optional<IncomingHazard> threat = FindIncomingHazard(at)) {
+        // Away from where it comes down, on the side the helicopter is going anyway; right
+        // under it, towards where hovering began.
+        float side = threat->helicopterX - threat->x;
+        float away = side != 0.f ? (side > 0.f ? 1.f : -1.f) : (*hoverHomeX >= at.x ? 1.f : -1.f);
+        float x = threat->x + away * DODGE_DISTANCE;
+        if (std::fabs(x - *hoverHomeX) > ROAM) x = threat->x - away * DODGE_DISTANCE;
+        hoverX = x;
+    }
+    Fly({hoverX.value_or(*hoverHomeX), helicopter->chopperMinY + HOVER_OVER_FLOOR});
+}
+
+std::optional<Autopilot::IncomingHazard> Autopilot::FindIncomingHazard(Vector2 at) {
+    static const std::uint32_t hazards = Layers::GetMask({"Hazard"});
+    const float g = Physics2D::Gravity().Length();
+    Rigidbody2D* own = helicopter->RigidBody();
+    Vector2 helicopterVelocity = own ? own->Velocity() : Vector2();
+    std::optional<IncomingHazard> soonest;
+    float soonestTime = 0.f;
+    Vector2 watched = at + Vector2(0.f, WATCH_HEIGHT / 2.f);
+    for (Collider2D* collider :
+         Physics2D::OverlapBoxAll(watched, {WATCH_WIDTH, WATCH_HEIGHT}, 0.f, hazards)) {
+        const Rigidbody2D* body = collider->AttachedRigidbody();
+        if (!body || body->BodyType() != RigidbodyType2D::Dynamic) continue;
+        Vector2 p = body->Position();
+        Vector2 v = body->Velocity();
+        if (p.y <= at.y) continue;
+        // When it falls to the helicopter's height, dropping freely, and where both are then.
+        float t = (v.y + std::sqrt(v.y * v.y + 2.f * g * (p.y - at.y))) / g;
+        IncomingHazard incoming{p.x + v.x * t, at.x + helicopterVelocity.x * t};
+        if (std::fabs(incoming.x - incoming.helicopterX) > DANGER_HALF_WIDTH) continue;
+        if (!soonest || t < soonestTime) {
+            soonest = incoming;
+            soonestTime = t;
+        }
+    }
+    return soonest;
 }
 
 void Autopilot::EndingRun() {

@@ -42,6 +42,15 @@ public:
     // Hazards moving faster than this within this distance are watched as they come.
     static constexpr float THREAT_RADIUS = 10.f;
     static constexpr float THREAT_SPEED = 2.f;
+    // With nobody to fetch (the survival arena) it hovers this high over the drowning floor,
+    // watches this far up and this wide for what falls, and steps this far aside from anything
+    // that would come down within the danger width, staying within the roam of where it began.
+    static constexpr float HOVER_OVER_FLOOR = 2.5f;
+    static constexpr float WATCH_HEIGHT = 10.f;
+    static constexpr float WATCH_WIDTH = 12.f;
+    static constexpr float DANGER_HALF_WIDTH = 3.2f;
+    static constexpr float DODGE_DISTANCE = 5.5f;
+    static constexpr float ROAM = 12.f;
 
     AutopilotState state = AutopilotState::WAITING;
     float stateTime = 0.f;
@@ -53,6 +62,7 @@ private:
     void Waiting();
     void PickingUp();
     void Delivering();
+    void Hovering();
     void EndingRun();
     void SetState(AutopilotState next);
 
@@ -79,6 +89,13 @@ private:
     void ReleaseStick();
     // The middle of the raft's goal zone.
     std::optional<platform::Vector2> GoalPoint();
+    // Of the hazards falling onto the helicopter, the soonest to reach its height: where it comes
+    // down there, and where the helicopter will be then at its speed.
+    struct IncomingHazard {
+        float x = 0.f;
+        float helicopterX = 0.f;
+    };
+    std::optional<IncomingHazard> FindIncomingHazard(platform::Vector2 at);
 
     platform::Ref<LevelConfig> level;
     platform::Ref<PlayerLogic> helicopter;
@@ -97,6 +114,9 @@ private:
     float keyTimer = 0.f;
     float peopleTimer = 0.f;
     float hangShift = 0.f;
+    // Where hovering began, and where it holds now.
+    std::optional<float> hoverHomeX;
+    std::optional<float> hoverX;
 };
 
 }  // namespace rotavo

@@ -30,6 +30,8 @@
 #include "level/menus/PauseMenu.h"
 #include "level/menus/StopwatchTimer.h"
 #include "level/menus/Tutorial.h"
+#include "level/survival/SurvivalLevelConfig.h"
+#include "level/survival/SurvivalSpawner.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "progress/RotavoModel.h"
 #include "services/ads/RemovedAllAdsManager.h"
@@ -41,6 +43,8 @@ using platform::ComponentRegistry;
 
 void RegisterLevelComponents() {
     ComponentRegistry::Register<OilRigLevelConfig>("OilRigLevelConfig");
+    ComponentRegistry::Register<SurvivalLevelConfig>("SurvivalLevelConfig");
+    ComponentRegistry::Register<SurvivalSpawner>("SurvivalSpawner");
     ComponentRegistry::Register<PlayerSpawn>("PlayerSpawn");
     ComponentRegistry::Register<Blocker>("Blocker");
     ComponentRegistry::Register<BlockerRandomFlipX>("BlockerRandomFlipX");

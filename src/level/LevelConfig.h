@@ -145,12 +145,14 @@ public:
     // The layout as text, empty cells as ".".
     static std::string LevelDataText();
 
+protected:
+    // Counts a game event in the missions when the scene has a mission manager.
+    void SendMissionEvent(MissionEventType type);
+
 private:
     platform::Sequence Restart(float waitForSeconds);
     void SetHelpLine(std::string text);
     void SendEvent(std::string_view name);
-    // Counts a game event in the missions when the scene has a mission manager.
-    void SendMissionEvent(MissionEventType type);
     void PlayPassLevelClip(int index);
     void TakeScreenshot();
     // Shows the screenshot in the raw image of that menu screen, when the level has the screen.

@@ -13,6 +13,7 @@ namespace rotavo {
 using namespace platform;
 
 void FinishedMenu::Reflect(Fields& fields) {
+    fields.Field("results", results);
     fields.Object("LevelConfig", [this] { return levelConfig.Get(); });
     fields.Operation("Restart", [this] { Restart(); });
     fields.Operation("Home", [this] { Home(); });
@@ -27,6 +28,7 @@ void FinishedMenu::Awake() {
 }
 
 void FinishedMenu::OnEnable() {
+    results.ShowFor(levelConfig.Get());
     HighlightPlayButton();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/survival/RunKindRows.h"
 #include "platform/engine/Component.h"
 
 namespace rotavo {
@@ -11,6 +12,8 @@ class LevelConfig;
 class FinishedMenu : public platform::Component {
 public:
     platform::Ref<platform::GameObject> playButton;
+    // Which results rows the run shows: its stages or its time.
+    RunKindRows results;
 
     void Reflect(platform::Fields& fields) override;
     void Awake() override;

@@ -10,6 +10,7 @@ namespace rotavo {
 using namespace platform;
 
 void HudMenu::Reflect(Fields& fields) {
+    fields.Field("displays", displays);
     fields.Object("LevelConfig", [this] { return levelConfig.Get(); });
     fields.Operation("Pause", [this] { Pause(); });
 }
@@ -17,6 +18,10 @@ void HudMenu::Reflect(Fields& fields) {
 void HudMenu::Awake() {
     levelConfig = SceneManager::FindObjectOfType<LevelConfig>();
     stopwatch = gameObject().GetComponentInChildren<StopwatchTimer>(Inactive::Include);
+}
+
+void HudMenu::Start() {
+    displays.ShowFor(levelConfig.Get());
 }
 
 void HudMenu::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/survival/RunKindRows.h"
 #include "platform/engine/Component.h"
 
 namespace rotavo {
@@ -12,9 +13,12 @@ class StopwatchTimer;
 class HudMenu : public platform::Component {
 public:
     platform::Ref<LevelConfig> levelConfig;
+    // The stage number, or nothing of it in survival.
+    RunKindRows displays;
 
     void Reflect(platform::Fields& fields) override;
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     void Pause();
