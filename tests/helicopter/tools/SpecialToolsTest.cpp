@@ -153,6 +153,21 @@ TEST_F(SpecialToolsTest, ABeamOfItsOwnStaysOnWhileTheHelicopterCarries) {
     EXPECT_GT(ball.GetComponent<Rigidbody2D>()->Velocity().y, 0.1f);
 }
 
+TEST_F(SpecialToolsTest, ABeamAddsNoWeightToWhatCarriesIt) {
+    // A big zone with the default density would drag the centre of mass far down the beam.
+    // On the UFO the beam hangs on the hull's body, on the vacuum on the head's.
+    for (const char* assetPath : {"Rotavos/WILY UFO", "Rotavos/VACUUM ROTAVO"}) {
+        SCOPED_TRACE(assetPath);
+        PlayerLogic& helicopter = Spawn(assetPath);
+        UfoBeam& beam = BeamOf(helicopter);
+        Rigidbody2D* carrier = beam.GetComponent<Collider2D>()->AttachedRigidbody();
+        ASSERT_NE(carrier, nullptr);
+        EXPECT_LT(carrier->CenterOfMass().Length(), 0.2f) << carrier->gameObject().Name();
+        Destroy(helicopter.gameObject());
+        Step();
+    }
+}
+
 TEST_F(SpecialToolsTest, TheTubeHangsAShortHoseWhateverTheLadderLevel) {
     SelectModel("vacuum").Ladder = 5;
     PlayerLogic& vacuum = Spawn("Rotavos/VACUUM ROTAVO");
