@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hazards/scenery/RaycastWindParticles.h"
 #include "helicopter/HelicopterTest.h"
 #include "helicopter/tools/UfoBeam.h"
 #include "helicopter/tools/VacuumTube.h"
@@ -13,6 +14,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progress/Constants.h"
 #include "rescue/RescueFixtures.h"
@@ -225,6 +227,40 @@ TEST_F(SpecialToolsTest, SuctionStopsWhileSomeoneHoldsOnAndResumesAfterTheSaveOr
         EXPECT_TRUE(beam.beamEffect->ActiveSelf());
         Destroy(person.gameObject());
         Step();
+    }
+}
+
+TEST_F(SpecialToolsTest, EveryModelRaisesDustFromDecksAndWaterAndSplashesWhenOilStallsIt) {
+    struct Surface {
+        const char* name;
+        GameObject& (*make)(float top);
+    };
+    for (const Template* model : Templates::LoadAll("Rotavos")) {
+        for (const Surface& surface :
+             {Surface{"deck", &MakeGround}, Surface{"sea", &MakeSeaZone}}) {
+            SCOPED_TRACE(model->AssetPath() + " over the " + surface.name);
+            GameObject& below = surface.make(-2.f);
+            PlayerLogic& helicopter = Spawn(model->AssetPath().c_str());
+            auto* rotor = helicopter.gameObject().GetComponentInChildren<RaycastWindParticles>();
+            ASSERT_NE(rotor, nullptr);
+            Step();
+            // Two units over the surface: half of the dust it raises touching it.
+            ASSERT_NE(rotor->particleInstance.Get(), nullptr);
+            EXPECT_NEAR(rotor->particleInstance->emissionRate,
+                        (rotor->minDistance - 2.f) * rotor->emissionRate, 1.f);
+            EXPECT_NEAR(rotor->particleInstance->transform().Position().y, -2.f, 0.01f);
+
+            GameObject& jet = GameObject::Create(scene(), "OilJet");
+            jet.transform().SetPosition({0.f, 3.f});
+            helicopter.OnParticleCollision(jet);
+            EXPECT_EQ(CountNamed("OilSplash"), 1);
+            EXPECT_EQ(helicopter.state, PlayerLogic::PlayerState::STALLING);
+            for (GameObject* made :
+                 {&below, &jet, &helicopter.gameObject(), &rotor->particleInstance->gameObject()})
+                Destroy(*made);
+            StepSeconds(1.5);  // the splash has died out
+            EXPECT_EQ(CountNamed("OilSplash"), 0);
+        }
     }
 }
 
