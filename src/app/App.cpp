@@ -30,6 +30,7 @@
 #include "platform/ui/UiInspector.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
+#include "progress/Rotavo.h"
 #include "progress/StatsUtil.h"
 #include "progress/Timer.h"
 #include "progress/Timers.h"
@@ -230,6 +231,20 @@ void PrintSummary(const std::string& startScene, const Engine& engine, const Run
     std::cout << summary.dump() << std::endl;
 }
 
+// Selects the catalogue's own record of the model, or names the ids there are.
+bool SelectCatalogueModel(const std::string& id, std::string& error) {
+    std::string ids;
+    for (const std::shared_ptr<Rotavo>& model : GlobalPlayerState::ALL_ROTAVOS) {
+        if (model->Id() == id) {
+            GlobalPlayerState::Instance().selectedRotavo = model;
+            return true;
+        }
+        ids += (ids.empty() ? "" : ", ") + std::string(model->Id());
+    }
+    error = "no model \"" + id + "\" (models: " + ids + ")";
+    return false;
+}
+
 std::string SceneList() {
     std::string list;
     for (const auto& name : SceneManager::AllSceneNames())
@@ -295,6 +310,10 @@ int App::Main(const std::vector<std::string>& arguments) {
     setup.AddModules(engine);
     if (line->autopilot)
         GameObject::Create(SceneManager::PersistentScene(), "Autopilot").AddComponent<Autopilot>();
+    if (!line->rotavo.empty() && !SelectCatalogueModel(line->rotavo, error)) {
+        std::cerr << "rotavo: " << error << '\n';
+        return 2;
+    }
     RunStart start;
     QuitAfterStages(*line, start);
     SceneManager::LoadNow(scene);

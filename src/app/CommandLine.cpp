@@ -94,6 +94,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!v) return std::nullopt;
             if (!ParseBounded(flag, *v, "a stage number", 1, MAX_STAGE, line.stage, error))
                 return std::nullopt;
+        } else if (flag == "--rotavo") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--rotavo expects a model id, not an empty one";
+                return std::nullopt;
+            }
+            line.rotavo = *v;
         } else if (flag == "--autopilot") {
             line.autopilot = true;
         } else if (flag == "--stages") {
@@ -144,6 +152,8 @@ std::string CommandLine::Usage() {
            stage +
            " (default 1)\n"
            "  --seed N              seed the game's random source (reproducible runs)\n"
+           "  --rotavo ID           fly this catalogue model (\"vacuum\", \"ufo\"...) without\n"
+           "                        upgrades; the run's saves keep it selected (see --data-dir)\n"
            "  --data-dir DIR        keep saves and preferences in DIR (not empty)\n"
            "  --windowed            play in a window\n"
            "  --fullscreen          play full screen\n"

@@ -25,6 +25,8 @@ struct CommandLine {
     int frames = 600;
     bool framesGiven = false;  // with --stages, --frames caps the run
     int stage = 1;             // the stage a level scene starts at
+    // The id of the catalogue model to fly instead of the selected one; empty: the player's.
+    std::string rotavo;
     std::string dataDir;
     std::string screenshot;
     std::string inputScript;  // a file of timed input steps to play

@@ -15,6 +15,8 @@
 #include "helicopter/VirtualJoystickDialog.h"
 #include "helicopter/WinchHead.h"
 #include "helicopter/WinchHook.h"
+#include "helicopter/tools/UfoBeam.h"
+#include "helicopter/tools/VacuumTube.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace rotavo {
@@ -37,6 +39,8 @@ void RegisterHelicopterComponents() {
     ComponentRegistry::Register<WinchHead>("WinchHead");
     ComponentRegistry::Register<ExternalLadder>("ExternalLadder");
     ComponentRegistry::Register<EffectLifetime>("EffectLifetime");
+    ComponentRegistry::Register<VacuumTube>("VacuumTube");
+    ComponentRegistry::Register<UfoBeam>("UfoBeam");
 }
 
 }  // namespace rotavo

@@ -57,6 +57,7 @@ TEST(CommandLineParseTest, RefusesWhatItCannotRunAndSaysWhy) {
         {{"--headless", "--frames", "10000001"}, "--frames expects a number of frames"},
         {{"--data-dir", ""}, "--data-dir expects a folder name, not an empty one"},
         {{"--input"}, "--input needs a value"},
+        {{"--rotavo", ""}, "--rotavo expects a model id, not an empty one"},
         {{"--input", ""}, "--input expects a file name, not an empty one"},
         {{"--stages", "3"}, "--stages needs --headless or --autopilot"},
         {{"--no-render"}, "--no-render needs --headless"},
@@ -94,12 +95,13 @@ TEST(CommandLineParseTest, TakesEachRangeUpToItsEnds) {
 
 TEST(CommandLineParseTest, ReadsThePilotsRun) {
     std::string error;
-    std::optional<CommandLine> line =
-        CommandLine::Parse({"--headless", "--autopilot", "--stages", "3", "--seed", "5"}, error);
+    std::optional<CommandLine> line = CommandLine::Parse(
+        {"--headless", "--autopilot", "--stages", "3", "--seed", "5", "--rotavo", "vacuum"}, error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->autopilot);
     EXPECT_EQ(line->stages, 3);
     EXPECT_EQ(line->seed, 5u);
+    EXPECT_EQ(line->rotavo, "vacuum");
 }
 
 // A script plays in a window as headless.
