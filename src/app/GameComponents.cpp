@@ -16,6 +16,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
 #include "progress/ProgressComponents.h"
+#include "services/promotion/PromotionComponents.h"
 #include "rescue/RescueComponents.h"
 
 namespace rotavo {
@@ -37,6 +38,7 @@ void RegisterComponents() {
     RegisterFrontendComponents();
     RegisterBirdComponents();
     RegisterHazardsComponents();
+    RegisterPromotionComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }
