@@ -72,14 +72,11 @@ void CrossPromo::Reflect(platform::Fields& fields) {
     fields.Field("itemOffset", itemOffset);
 }
 
-void CrossPromo::Awake() {
-    promotionManager = PromotionManager::Instance();
+void CrossPromo::OnEnable() {
+    if (!promotionManager) promotionManager = PromotionManager::Instance();
     if (!promotionManager)
         platform::Logger::Warning(gameObject().Name() +
                                   ": no PromotionManager, the built-in promotions are not shown");
-}
-
-void CrossPromo::OnEnable() {
     GameObject* loading = loadingItem.Get();
     ForEachChild(gameObject(), [loading](GameObject& child) {
         if (&child != loading) platform::Destroy(child);

@@ -52,7 +52,6 @@ public:
     static std::string GenerateUUID(std::string_view url);
 
     void Reflect(platform::Fields& fields) override;
-    void Awake() override;
     void OnEnable() override;
     void Update() override;
 
