@@ -150,8 +150,10 @@ void MainMenu::StartPromotionLoading() {
     if (!promotions->IsFinished()) promotions->StartLoading();
 }
 
-// An empty list is no dialog worth opening: the built-in record names no games.
+// An empty list is no dialog worth opening: the built-in record names no games. A first-start
+// question comes first: two dialogs at once would leave the one in front unusable.
 void MainMenu::OpenCrossPromoDialog() {
+    if (IsShown(gdprDialog) || IsShown(virtualJoystickDialog)) return;
     PromotionManager* promotions = PromotionManager::Instance();
     if (promotions && !promotions->GetPromotionData().promotions.empty())
         SetShown(crosspromoDialog, true);

@@ -15,6 +15,7 @@
 #include "platform/render/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "progress/GlobalPlayerState.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/promotion/PromotionCache.h"
@@ -164,6 +165,7 @@ protected:
 
 TEST_F(CrossPromoMenuTest, TheMainMenuOpensTheDialogOnceTheCounterIsDue) {
     CacheDocumentWithPromotions(true);
+    GlobalPlayerState::Instance().isGDPRConsentGiven = true;
     AdManager::interstitialCounter = 3;
     SceneManager::LoadScene("menutest");
     Step();
@@ -180,13 +182,23 @@ TEST_F(CrossPromoMenuTest, TheMainMenuOpensTheDialogOnceTheCounterIsDue) {
     EXPECT_FALSE(DialogShown()) << "the back key closes it";
 }
 
-TEST_F(CrossPromoMenuTest, AnEmptyListIsNoDialog) {
-    CacheDocumentWithPromotions(false);
-    AdManager::interstitialCounter = 3;
-    SceneManager::LoadScene("menutest");
-    Step();
-    EXPECT_FALSE(DialogShown());
-    EXPECT_EQ(AdManager::interstitialCounter, 4) << "the pacing point still counts";
+TEST_F(CrossPromoMenuTest, NoDialogForAnEmptyListOrOverAFirstStartQuestion) {
+    struct Case {
+        const char* name;
+        bool withPromotions;
+        bool consentGiven;
+    };
+    for (const Case& c : {Case{"empty list", false, true}, Case{"consent asked", true, false}}) {
+        SCOPED_TRACE(c.name);
+        CacheDocumentWithPromotions(c.withPromotions);
+        GlobalPlayerState::Instance().isGDPRConsentGiven = c.consentGiven;
+        PromotionManager::instance = nullptr;  // a new start of the game reads the cache
+        AdManager::interstitialCounter = 3;
+        SceneManager::LoadScene("menutest");
+        Step();
+        EXPECT_FALSE(DialogShown());
+        EXPECT_EQ(AdManager::interstitialCounter, 4) << "the pacing point still counts";
+    }
 }
 
 }  // namespace
