@@ -16,8 +16,8 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
 #include "progress/ProgressComponents.h"
-#include "services/promotion/PromotionComponents.h"
 #include "rescue/RescueComponents.h"
+#include "services/promotion/PromotionComponents.h"
 
 namespace rotavo {
 

@@ -109,11 +109,11 @@ void CrossPromo::BuildList() {
     state = CrossPromoLoadingState::INITIALIZED;
 }
 
-GameObject* CrossPromo::CreateItem(const Promotion& promotion, int index) {
+void CrossPromo::CreateItem(const Promotion& promotion, int index) {
     const platform::Template* source = listItemTemplate.Get();
     if (!source) {
         imagesLoaded[index] = true;
-        return nullptr;
+        return;
     }
     GameObject* item = platform::Templates::Instantiate(*source, &transform());
     item->SetActive(false);
@@ -139,7 +139,6 @@ GameObject* CrossPromo::CreateItem(const Promotion& promotion, int index) {
             label->text = promotion.buttonText;
         }
     }
-    return item;
 }
 
 void CrossPromo::ShowList() {

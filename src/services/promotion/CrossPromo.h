@@ -58,7 +58,7 @@ public:
 private:
     void BuildList();
     void ShowList();
-    platform::GameObject* CreateItem(const Promotion& promotion, int index);
+    void CreateItem(const Promotion& promotion, int index);
     platform::Sequence LoadImage(std::string imageUrl, std::shared_ptr<platform::Texture> image,
                                  int index);
 

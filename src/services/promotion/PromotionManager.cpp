@@ -45,10 +45,6 @@ void PromotionManager::Awake() {
     PromotionDocument::ValidatePromotionData(failsafePromotionData);
 }
 
-void PromotionManager::OnDestroy() {
-    request.reset();
-}
-
 const PromotionData& PromotionManager::GetPromotionData() const {
     if (IsFinished() && promotionData && !debug) return *promotionData;
     return failsafePromotionData;
@@ -138,7 +134,7 @@ void PromotionManager::OnResponse() {
     std::string error;
     promotionData = PromotionDocument::Parse(done->Body(), error);
     if (!promotionData) {
-        Log::Debug("{0}", done->Url() + ": " + error);
+        Log::Debug(done->Url() + ": " + error);
         Log::Debug("Loading failed: Unable to parse response JSON. Trying again later...");
         Failed();
         return;

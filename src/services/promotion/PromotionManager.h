@@ -50,7 +50,6 @@ public:
 
     void Reflect(platform::Fields& fields) override;
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     bool IsUnready() const { return state == LoadingState::UNREADY; }
