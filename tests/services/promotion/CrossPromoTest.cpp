@@ -43,9 +43,10 @@ protected:
         return promotion;
     }
     // The game's dialog, opened on the loader's built-in promotions.
-    CrossPromo& OpenDialog(std::vector<Promotion> promotions) {
-        PromotionManager& manager = StartGame();
-        manager.url.clear();
+    // With no `documentUrl`, the loader serves its built-in promotions at once.
+    CrossPromo& OpenDialog(std::vector<Promotion> promotions, std::string documentUrl = {}) {
+        PromotionManager& manager = StartGame(documentUrl);
+        if (documentUrl.empty()) manager.url.clear();
         manager.failsafePromotionData.promotions = std::move(promotions);
         if (!dialog) {
             const Template* source = Templates::Load("UI/CrossPromo/CrossPromoDialog");
@@ -134,6 +135,22 @@ TEST_F(CrossPromoTest, WithNoPromotionsTheLoadingItemGivesWayAfterFiveSeconds) {
     StepSeconds(1.0);
     EXPECT_EQ(list.state, CrossPromo::CrossPromoLoadingState::FINISHED);
     EXPECT_FALSE(list.loadingItem->ActiveSelf());
+}
+
+TEST_F(CrossPromoTest, WhileTheDocumentLoadsOnlyTheLoadingItemShows) {
+    server.Serve(DOCUMENT, {200, PromotionDocumentJson().dump(), 0.3});
+    CrossPromo& list = OpenDialog({Item("fallback", "/none.png")}, server.Url(DOCUMENT));
+    StepSeconds(0.1);
+    EXPECT_EQ(list.state, CrossPromo::CrossPromoLoadingState::LOADING);
+    EXPECT_TRUE(list.loadingItem->ActiveSelf());
+    EXPECT_TRUE(Items(list).empty());
+    ASSERT_TRUE(
+        StepUntil([&] { return list.state == CrossPromo::CrossPromoLoadingState::FINISHED; }));
+    std::vector<GameObject*> items = Items(list);
+    ASSERT_EQ(items.size(), 1u);
+    auto* label =
+        items[0]->transform().Find("GoButton/Text")->gameObject().GetComponent<ui::Text>();
+    EXPECT_EQ(label->DisplayedText(), "PLAY") << "the downloaded promotion, not the built-in one";
 }
 
 TEST(CrossPromoUrlTest, AddressesAndCacheNames) {
