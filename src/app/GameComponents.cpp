@@ -17,6 +17,7 @@
 #include "platform/ui/UiComponents.h"
 #include "progress/ProgressComponents.h"
 #include "rescue/RescueComponents.h"
+#include "services/promotion/PromotionComponents.h"
 
 namespace rotavo {
 
@@ -37,6 +38,7 @@ void RegisterComponents() {
     RegisterFrontendComponents();
     RegisterBirdComponents();
     RegisterHazardsComponents();
+    RegisterPromotionComponents();
     ComponentRegistry::Register<SampleSpinner>("SampleSpinner");
     ComponentRegistry::Register<SampleBlinker>("SampleBlinker");
 }

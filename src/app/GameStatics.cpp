@@ -13,6 +13,7 @@
 #include "services/achievements/AchievementUtil.h"
 #include "services/ads/AdManager.h"
 #include "services/gameservices/GameServices.h"
+#include "services/promotion/PromotionManager.h"
 
 namespace rotavo {
 
@@ -27,6 +28,7 @@ void ResetGameStatics() {
     Timers::SetClock({});
     Timers::Reload();
     AdManager::interstitialCounter = 0;
+    PromotionManager::instance = nullptr;
     AchievementUtil::ClearTriggered();
     DisableByDateRange::SetCalendar({});
     MainMenu::activatedPlayServices = false;

@@ -37,6 +37,9 @@ public:
     virtual bool OnMissionEvent(const MissionEvent& event) = 0;
     virtual bool IsEnabled() const { return true; }
 
+    // Each letter capitalized on its own, as the game's upper-case texts show.
+    static std::string ToUpper(std::string_view text);
+
     std::string missionText;
     std::string rewardText;
     int RewardCoins = 0;
@@ -51,8 +54,6 @@ protected:
     // The localized text of `key` with every "{}" replaced by `replaceValue`.
     static std::string BuildMissionText(std::string_view localizedKey,
                                         std::string_view replaceValue);
-    static std::string ToUpper(std::string_view text);
-
     // One more of what the mission counts: completes it at `goal`. Always true (it changed).
     bool CountTowards(int& counter, int goal);
     // counter / goal; a goal of nothing is met.

@@ -155,6 +155,8 @@ void SelectRotavo::Start() {
     added.playOnAwake = false;
     audioSource = &added;
     Analytics::CustomEvent("selectRotavoScreen");
+    // A pacing point without a dialog of its own.
+    if (AdManager* ads = adManager.Get()) ads->ShowInterstitialIfNeeded({});
     if (offerCoinsDialog) offerCoinsDialog->SetActive(false);
     if (levelSelectDialog) levelSelectDialog->SetActive(false);
 }

@@ -14,8 +14,11 @@
 #include "progress/GlobalPlayerState.h"
 #include "services/LanguageInitializer.h"
 #include "services/PlatformUtil.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/gameservices/GameServices.h"
+#include "services/promotion/CrossPromo.h"
+#include "services/promotion/PromotionManager.h"
 #include "services/rating/AppiraterUtil.h"
 
 namespace rotavo {
@@ -52,6 +55,7 @@ void MainMenu::Reflect(Fields& fields) {
     fields.Operation("ShowTwitter", [this] { ShowTwitter(); });
     fields.Operation("ShowFacebook", [this] { ShowFacebook(); });
     fields.Operation("ShowWeb", [this] { ShowWeb(); });
+    fields.Operation("OpenCrossPromoDialog", [this] { OpenCrossPromoDialog(); });
     fields.Operation("CloseCrossPromoDialog", [this] { CloseCrossPromoDialog(); });
     fields.Operation("OpenExitDialog", [this] { OpenExitDialog(); });
     fields.Operation("CloseExitDialog", [this] { CloseExitDialog(); });
@@ -66,8 +70,11 @@ void MainMenu::Start() {
     if (MusicPlayer* music = MusicPlayer::Instance()) music->StartMenuMusic();
     SignIn();
     Analytics::CustomEvent("menu");
+    StartPromotionLoading();
     if (IsPhone(PlatformUtil::Current())) AppiraterUtil::InitAppirater();
     ShowFirstStartDialog();
+    if (auto* ads = SceneManager::FindObjectOfType<AdManager>())
+        ads->ShowInterstitialIfNeeded([this] { OpenCrossPromoDialog(); });
 }
 
 void MainMenu::SignIn() {
@@ -134,6 +141,22 @@ void MainMenu::ShowFacebook() {
 
 void MainMenu::ShowWeb() {
     Browser::OpenURL(WebLinks::Current().web);
+}
+
+void MainMenu::StartPromotionLoading() {
+    PromotionManager* promotions = PromotionManager::Instance();
+    if (!promotions) return;
+    promotions->Init(CrossPromo::GetUrl(WebLinks::Current().crossPromotion));
+    if (!promotions->IsFinished()) promotions->StartLoading();
+}
+
+// An empty list is no dialog worth opening: the built-in record names no games. A first-start
+// question comes first: two dialogs at once would leave the one in front unusable.
+void MainMenu::OpenCrossPromoDialog() {
+    if (IsShown(gdprDialog) || IsShown(virtualJoystickDialog)) return;
+    PromotionManager* promotions = PromotionManager::Instance();
+    if (promotions && !promotions->GetPromotionData().promotions.empty())
+        SetShown(crosspromoDialog, true);
 }
 
 void MainMenu::CloseCrossPromoDialog() {

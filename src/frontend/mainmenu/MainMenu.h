@@ -38,6 +38,7 @@ public:
     void ShowTwitter();
     void ShowFacebook();
     void ShowWeb();
+    void OpenCrossPromoDialog();
     void CloseCrossPromoDialog();
     void OpenExitDialog();
     void CloseExitDialog();
@@ -49,6 +50,8 @@ public:
 
 private:
     void SignIn();
+    // The cross-promotion document from the service this build names.
+    void StartPromotionLoading();
     void ShowFirstStartDialog();
     void Back();
 };

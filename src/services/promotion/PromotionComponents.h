@@ -1,0 +1,7 @@
+#pragma once
+
+namespace rotavo {
+
+void RegisterPromotionComponents();
+
+}  // namespace rotavo
