@@ -3,11 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 
-#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/VoiceMixer.h"
@@ -51,16 +49,10 @@ bool OpenDevice() {
 
 }  // namespace
 
+// The sounds render in the background as content names them (see SoundRef), so the first
+// frame waits for none of them and the first explosion finds its sound ready.
 AudioModule::AudioModule(AudioOutput output) {
     if (output == AudioOutput::DEVICE) device_ = OpenDevice();
-    if (!device_) return;
-    // Rendering every sound now keeps the first explosion from stalling a frame.
-    auto start = std::chrono::steady_clock::now();
-    int clips = AudioClips::PreloadAll();
-    auto elapsed =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
-    Logger::Info("Rendered " + std::to_string(clips) + " sounds in " +
-                 std::to_string(static_cast<int>(elapsed.count())) + " ms");
 }
 
 AudioModule::~AudioModule() {
@@ -83,8 +75,13 @@ void AudioModule::EndFrame() {
     pendingFrames_ += static_cast<double>(dt) * VoiceMixer::Shared().OutputRate();
     const int frames = static_cast<int>(std::floor(pendingFrames_));
     pendingFrames_ -= frames;
+    if (frames <= 0) return;
+    if (!capture_) {
+        VoiceMixer::Shared().Advance(frames);
+        return;
+    }
     lastMix_.assign(static_cast<size_t>(frames) * 2, 0.f);
-    if (frames > 0) VoiceMixer::Shared().Mix(lastMix_.data(), frames);
+    VoiceMixer::Shared().Mix(lastMix_.data(), frames);
 }
 
 }  // namespace rotavo::platform

@@ -11,7 +11,8 @@ namespace rotavo::platform {
 class SoundRef {
 public:
     SoundRef() = default;
-    explicit SoundRef(std::string name) : name_(std::move(name)) {}
+    // Naming a sound starts its rendering in the background (see AudioClips).
+    explicit SoundRef(std::string name);
     SoundRef(AudioClipPtr clip);  // NOLINT: a clip is a sound
 
     const std::string& Name() const { return name_; }
@@ -25,6 +26,8 @@ public:
     }
 
 private:
+    void RenderAhead() const;
+
     std::string name_;
     AudioClipPtr direct_;
     mutable AudioClipPtr loaded_;

@@ -1,0 +1,34 @@
+#include "PilotRun.h"
+
+#include <stdlib.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+namespace rotavo::bench {
+
+nlohmann::json RunGame(const std::string& arguments) {
+    std::string folder = (std::filesystem::temp_directory_path() / "rotavo-bench-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) return {};
+    std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
+                          ROTAVO_EXECUTABLE + " --data-dir '" + folder + "' --headless " +
+                          arguments + " 2>/dev/null";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        size_t count;
+        while ((count = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            output.append(buffer.data(), count);
+        pclose(pipe);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    size_t start = output.rfind("\n{");
+    start = start == std::string::npos ? output.find('{') : start + 1;
+    if (start == std::string::npos) return {};
+    return nlohmann::json::parse(output.substr(start, output.find('\n', start) - start), nullptr,
+                                 false);
+}
+
+}  // namespace rotavo::bench
