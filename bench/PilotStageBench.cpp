@@ -29,6 +29,8 @@ void BM_PilotStageNotDrawn(benchmark::State& state) {
     double sim = summary["simSeconds"].get<double>();
     double wall = summary["wallSeconds"].get<double>();
     state.counters["simPerWall"] = sim / wall;
+    // Steadier than the wall clock on a busy machine.
+    state.counters["simPerCpu"] = sim / summary["cpuSeconds"].get<double>();
     state.counters["simSeconds"] = sim;
     state.counters["stagesCleared"] = summary["stagesCleared"].get<double>();
     state.SetLabel("stage " + std::to_string(stage) + ", seed " + std::to_string(seed));

@@ -146,11 +146,12 @@ void ContactTracker::Dispatch() {
             Snapshot(i, Phase::Enter);
             pair.enterPending = false;
             pair.entered = true;
-        } else if (touching && HasStayListener(pair)) {
+        } else if (touching) {
             // Pairs at rest on sleeping bodies stay quiet.
             const b2Contact& contact = *pair.touching.front();
-            if (contact.GetFixtureA()->GetBody()->IsAwake() ||
-                contact.GetFixtureB()->GetBody()->IsAwake())
+            if ((contact.GetFixtureA()->GetBody()->IsAwake() ||
+                 contact.GetFixtureB()->GetBody()->IsAwake()) &&
+                HasStayListener(pair))
                 Snapshot(i, Phase::Stay);
         }
         if (!touching) {
