@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "missions/MissionCatalogue.h"
@@ -78,13 +79,14 @@ void BM_SaveOnTheFrame(benchmark::State& run) {
     GlobalPlayerState state = BigState();
     std::filesystem::path file = folder.path / GlobalPlayerState::SAVE_FILE_NAME;
     for (auto _ : run) {
+        auto start = std::chrono::steady_clock::now();
         SaveFile::Save(state, file);
-        run.PauseTiming();
+        run.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         platform::BackgroundWriter::WaitForPendingWrites();
-        run.ResumeTiming();
     }
 }
-BENCHMARK(BM_SaveOnTheFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SaveOnTheFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // The encoding alone, to tell it from the disk's share of a save.
 void BM_SaveFileEncode(benchmark::State& run) {
