@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/VoiceMixer.h"
@@ -49,10 +50,12 @@ bool OpenDevice() {
 
 }  // namespace
 
-// The sounds render in the background as content names them (see SoundRef), so the first
-// frame waits for none of them and the first explosion finds its sound ready.
 AudioModule::AudioModule(AudioOutput output) {
     if (output == AudioOutput::DEVICE) device_ = OpenDevice();
+    // Every sound renders in the background from the start, so the first frame waits for none
+    // of them and the first explosion finds its sound ready. Unheard, sounds render when first
+    // played: rendering them all would cost a short run more than it saves.
+    if (device_) AudioClips::RenderInBackground(AudioClips::AllNames());
 }
 
 AudioModule::~AudioModule() {

@@ -4,22 +4,12 @@
 
 namespace rotavo::platform {
 
-SoundRef::SoundRef(std::string name) : name_(std::move(name)) {
-    RenderAhead();
-}
-
 SoundRef::SoundRef(AudioClipPtr clip) : name_(clip ? clip->Name() : ""), direct_(std::move(clip)) {}
 
 void SoundRef::SetName(std::string name) {
     name_ = std::move(name);
     direct_ = nullptr;
     loaded_ = nullptr;
-    RenderAhead();
-}
-
-void SoundRef::RenderAhead() const {
-    // Named when content loads, played perhaps much later: rendering starts now, elsewhere.
-    if (!name_.empty()) AudioClips::RenderInBackground({name_});
 }
 
 AudioClipPtr SoundRef::Get() const {

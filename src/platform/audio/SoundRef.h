@@ -11,8 +11,7 @@ namespace rotavo::platform {
 class SoundRef {
 public:
     SoundRef() = default;
-    // Naming a sound starts its rendering in the background (see AudioClips).
-    explicit SoundRef(std::string name);
+    explicit SoundRef(std::string name) : name_(std::move(name)) {}
     SoundRef(AudioClipPtr clip);  // NOLINT: a clip is a sound
 
     const std::string& Name() const { return name_; }
@@ -26,8 +25,6 @@ public:
     }
 
 private:
-    void RenderAhead() const;
-
     std::string name_;
     AudioClipPtr direct_;
     mutable AudioClipPtr loaded_;
