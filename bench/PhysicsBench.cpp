@@ -1,5 +1,7 @@
 // One physics step of the same 300-body scene through our physics layer and through raw Box2D.
 
+#include <time.h>
+
 #include <memory>
 #include <vector>
 
@@ -191,6 +193,36 @@ void PhysicsStepOurLayer(benchmark::State& state) {
 void PhysicsStepRawBox2D(benchmark::State& state) {
     PhysicsStep<RawScene>(state);
 }
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// One whole scene, built and stepped through, in seconds of this thread's work.
+template <class SceneKind>
+double SceneSeconds() {
+    SceneKind scene;
+    double start = ThreadSeconds();
+    for (int step = 0; step < STEPS_PER_SCENE; ++step) scene.Step();
+    return ThreadSeconds() - start;
+}
+
+// The ratio in one run: whole scenes through each side in turn, on this thread's own clock, so
+// a busy machine slows both alike.
+void PhysicsLayerOverRawBox2D(benchmark::State& state) {
+    double layerSeconds = 0.0, rawSeconds = 0.0;
+    for (auto _ : state) {
+        layerSeconds += SceneSeconds<LayerScene>();
+        rawSeconds += SceneSeconds<RawScene>();
+    }
+    double steps = static_cast<double>(state.iterations()) * STEPS_PER_SCENE;
+    state.counters["ratio"] = layerSeconds / rawSeconds;
+    state.counters["layerStepUs"] = layerSeconds * 1e6 / steps;
+    state.counters["rawStepUs"] = rawSeconds * 1e6 / steps;
+}
+BENCHMARK(PhysicsLayerOverRawBox2D)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Whole scenes of 250 steps, so both runs see the same phases in the same proportion.
 BENCHMARK(PhysicsStepOurLayer)->Unit(benchmark::kMicrosecond)->Iterations(STEPS_PER_SCENE * 20);

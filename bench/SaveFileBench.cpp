@@ -2,10 +2,12 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "missions/MissionCatalogue.h"
 #include "platform/engine/Logger.h"
+#include "platform/files/BackgroundWriter.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
 #include "progress/save/PlayerStateCodec.h"
@@ -56,15 +58,35 @@ public:
     std::filesystem::path path;
 };
 
-// The whole save: encoding, the temporary file written and flushed, the backup and the rename.
+// The whole save: encoding, the temporary file written and flushed, the backup and the rename
+// (on the writer thread, waited for), as a frame used to see it before saves went there.
 void BM_SaveFileSave(benchmark::State& run) {
     SaveFolder folder;
     GlobalPlayerState state = BigState();
     std::filesystem::path file = folder.path / GlobalPlayerState::SAVE_FILE_NAME;
-    for (auto _ : run) SaveFile::Save(state, file);
+    for (auto _ : run) {
+        SaveFile::Save(state, file);
+        platform::BackgroundWriter::WaitForPendingWrites();
+    }
     run.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
 }
-BENCHMARK(BM_SaveFileSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveFileSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A save as the frame that asks for it sees it: the encoding and the hand-over to the writer,
+// which is idle as it is between save points (its write is left out of the time).
+void BM_SaveOnTheFrame(benchmark::State& run) {
+    SaveFolder folder;
+    GlobalPlayerState state = BigState();
+    std::filesystem::path file = folder.path / GlobalPlayerState::SAVE_FILE_NAME;
+    for (auto _ : run) {
+        auto start = std::chrono::steady_clock::now();
+        SaveFile::Save(state, file);
+        run.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        platform::BackgroundWriter::WaitForPendingWrites();
+    }
+}
+BENCHMARK(BM_SaveOnTheFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // The encoding alone, to tell it from the disk's share of a save.
 void BM_SaveFileEncode(benchmark::State& run) {

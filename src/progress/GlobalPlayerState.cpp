@@ -97,12 +97,9 @@ void GlobalPlayerState::Save() {
 
 void GlobalPlayerState::ResetProgress() {
     // The backup goes too, or the next load would bring the old progress back.
-    std::filesystem::path file = GetSaveFilePath();
-    for (const std::filesystem::path& copy : {file, GuardedFile::BackupOf(file)}) {
-        std::string error;
-        if (!FileSystem::Remove(copy, &error))
-            platform::Logger::Warning("Progress reset: " + error);
-    }
+    std::string error;
+    if (!GuardedFile::Remove(GetSaveFilePath(), error))
+        platform::Logger::Warning("Progress reset: " + error);
     Reload();
     Live() = Load();
 }

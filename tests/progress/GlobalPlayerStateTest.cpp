@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/engine/Logger.h"
+#include "platform/files/BackgroundWriter.h"
 #include "platform/files/FileSystem.h"
 #include "progress/Rotavo.h"
 #include "progress/Timer.h"
@@ -90,6 +91,7 @@ TEST_F(PlayerStateFileTest, ALoadedStateIsRepairedAndKeepsTheSelectedRecord) {
 TEST_F(PlayerStateFileTest, ADamagedSaveGivesANewStateAndTheNextSaveReplacesIt) {
     state().coins = 30;
     GlobalPlayerState::Save();
+    platform::BackgroundWriter::WaitForPendingWrites();  // on disk before it is damaged
     std::optional<std::string> bytes = platform::FileSystem::ReadAll(File());
     ASSERT_TRUE(bytes);
     ASSERT_TRUE(platform::FileSystem::WriteAll(File(), bytes->substr(0, bytes->size() / 2)));

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files/BackgroundWriter.h"
+
 namespace rotavo::test {
 
 // A fresh, empty folder under the system's temporary folder, removed with everything in it.
@@ -16,6 +18,8 @@ public:
         if (::mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TempFolder() {
+        // Saves still on their way into the folder land before it goes.
+        platform::BackgroundWriter::WaitForPendingWrites();
         std::error_code code;
         if (!path_.empty()) std::filesystem::remove_all(path_, code);
     }

@@ -1,8 +1,13 @@
 #include "platform/audio/AudioClips.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "platform/audio/AudioJsonReader.h"
@@ -75,15 +80,156 @@ void Deliver(const ContentReport& problems, ContentReport* report) {
         problems.Log();
 }
 
+// A clip on its way: rendered by whichever comes first, a worker or the main thread asking for
+// it. Rendering touches nothing shared, so clips render side by side.
+struct RenderJob {
+    enum class State { WAITING, RENDERING, DONE };
+    std::string name;
+    Source source;  // found on the main thread, where content paths are set
+    State state = State::WAITING;
+    AudioClipPtr clip;
+    ContentReport problems;
+
+    void Render() { clip = RenderSource(name, source, problems); }
+};
+
+class RenderPool {
+public:
+    ~RenderPool() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            queue_.clear();
+        }
+        wake_.notify_all();
+        for (std::thread& worker : workers_) worker.join();
+    }
+
+    void Queue(std::shared_ptr<RenderJob> job) {
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(job);
+            jobs_.emplace(job->name, std::move(job));
+        }
+        if (workers_.empty()) {
+            // The main thread keeps a core of its own.
+            unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1;
+            for (unsigned t = 0; t < threads; ++t) workers_.emplace_back(&RenderPool::Work, this);
+        }
+        wake_.notify_one();
+    }
+
+    bool Has(std::string_view name) {
+        std::lock_guard lock(mutex_);
+        return jobs_.find(name) != jobs_.end();
+    }
+
+    // The job for `name`, rendered (here, when no worker has begun it) and out of the pool;
+    // null when there is none.
+    std::shared_ptr<RenderJob> Finish(std::string_view name) {
+        std::unique_lock lock(mutex_);
+        auto it = jobs_.find(name);
+        if (it == jobs_.end()) return nullptr;
+        std::shared_ptr<RenderJob> job = std::move(it->second);
+        jobs_.erase(it);
+        if (job->state == RenderJob::State::WAITING) {
+            job->state = RenderJob::State::RENDERING;
+            lock.unlock();
+            job->Render();
+            lock.lock();
+            job->state = RenderJob::State::DONE;
+        }
+        done_.wait(lock, [&] { return job->state == RenderJob::State::DONE; });
+        return job;
+    }
+
+    // Pending jobs are dropped; one a worker is rendering finishes unseen.
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        queue_.clear();
+        jobs_.clear();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            std::shared_ptr<RenderJob> job = std::move(queue_.front());
+            queue_.pop_front();
+            if (job->state != RenderJob::State::WAITING) continue;  // the main thread took it
+            job->state = RenderJob::State::RENDERING;
+            lock.unlock();
+            job->Render();
+            lock.lock();
+            job->state = RenderJob::State::DONE;
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::deque<std::shared_ptr<RenderJob>> queue_;
+    std::map<std::string, std::shared_ptr<RenderJob>, std::less<>> jobs_;
+    std::vector<std::thread> workers_;
+    bool stopping_ = false;
+};
+
+// Stopped at the end of the process that started it; a forked child has its memory but not its
+// threads, and leaves it alone.
+class Pools {
+public:
+    ~Pools() {
+        if (pool_ && owner_ == ::getpid()) delete pool_;
+    }
+    RenderPool& ForThisProcess() {
+        if (!pool_ || owner_ != ::getpid()) {
+            pool_ = new RenderPool;
+            owner_ = ::getpid();
+        }
+        return *pool_;
+    }
+
+private:
+    RenderPool* pool_ = nullptr;
+    pid_t owner_ = 0;
+};
+
+RenderPool& pool() {
+    static Pools pools;
+    return pools.ForThisProcess();
+}
+
 }  // namespace
 
 AudioClipPtr AudioClips::Load(std::string_view name, ContentReport* report) {
     if (auto it = cache().find(name); it != cache().end()) return it->second;
-    ContentReport problems;
-    AudioClipPtr clip = Render(name, problems);
-    Deliver(problems, report);
+    AudioClipPtr clip;
+    if (std::shared_ptr<RenderJob> job = pool().Finish(name)) {
+        clip = job->clip;
+        Deliver(job->problems, report);
+    } else {
+        ContentReport problems;
+        clip = Render(name, problems);
+        Deliver(problems, report);
+    }
     cache().emplace(std::string(name), clip);
     return clip;
+}
+
+void AudioClips::RenderInBackground(const std::vector<std::string>& names) {
+    RenderPool& jobs = pool();
+    for (const std::string& name : names) {
+        if (cache().count(name) || jobs.Has(name)) continue;
+        // A sound that is not there is reported when it is asked for.
+        std::optional<Source> source = Find(name);
+        if (!source) continue;
+        auto job = std::make_shared<RenderJob>();
+        job->name = name;
+        job->source = std::move(*source);
+        jobs.Queue(std::move(job));
+    }
 }
 
 bool AudioClips::Exists(std::string_view name) {
@@ -99,35 +245,10 @@ std::vector<std::string> AudioClips::AllNames() {
 }
 
 int AudioClips::PreloadAll(ContentReport* report) {
-    struct Job {
-        std::string name;
-        std::optional<Source> source;
-        AudioClipPtr clip;
-        ContentReport problems;
-    };
-    std::vector<Job> jobs;
-    for (std::string& name : AllNames())
-        if (!cache().count(name)) jobs.push_back({name, Find(name), nullptr, {}});
-
-    // Rendering touches nothing shared, so the clips render side by side.
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++)
-            if (jobs[i].source)
-                jobs[i].clip = RenderSource(jobs[i].name, *jobs[i].source, jobs[i].problems);
-    };
-    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> workers;
-    for (unsigned t = 1; t < threads && t < jobs.size(); ++t) workers.emplace_back(work);
-    work();
-    for (std::thread& worker : workers) worker.join();
-
-    ContentReport problems;
-    for (Job& job : jobs) {
-        problems.Append(job.problems);
-        cache().emplace(job.name, job.clip);
-    }
-    Deliver(problems, report);
+    std::vector<std::string> names = AllNames();
+    RenderInBackground(names);
+    // The main thread renders too, taking what no worker has begun.
+    for (const std::string& name : names) Load(name, report);
     return static_cast<int>(std::count_if(
         cache().begin(), cache().end(), [](const auto& entry) { return entry.second != nullptr; }));
 }
@@ -143,6 +264,7 @@ AudioClipPtr AudioClips::Render(std::string_view name, ContentReport& report) {
 }
 
 void AudioClips::ClearCache() {
+    pool().Clear();
     cache().clear();
 }
 

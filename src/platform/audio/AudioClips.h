@@ -11,7 +11,8 @@ namespace rotavo::platform {
 
 // The game's sounds by name: "content/audio/<name>.json" (effects, see AudioJsonReader) and
 // "content/music/<name>.json" (loops, see MusicReader), rendered by our own synthesizer the
-// first time they are asked for and kept for the rest of the run.
+// first time they are asked for (or ahead of that, in the background) and kept for the rest of
+// the run. Used from the main thread.
 class AudioClips {
 public:
     static constexpr const char* SOUND_FOLDER = "audio";
@@ -23,6 +24,11 @@ public:
     static bool Exists(std::string_view name);
     // Every sound, then every music loop, in name order.
     static std::vector<std::string> AllNames();
+
+    // Starts rendering the named clips that are not rendered yet on threads of their own, so
+    // their first play finds them ready while nothing waits for them meanwhile. A clip asked
+    // for while it renders is waited for; one not begun yet is rendered by the caller.
+    static void RenderInBackground(const std::vector<std::string>& names);
 
     // Renders, on several threads, every clip not rendered yet, so nothing renders mid-game.
     // Returns how many clips are ready.

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -53,14 +52,10 @@ bool OpenDevice() {
 
 AudioModule::AudioModule(AudioOutput output) {
     if (output == AudioOutput::DEVICE) device_ = OpenDevice();
-    if (!device_) return;
-    // Rendering every sound now keeps the first explosion from stalling a frame.
-    auto start = std::chrono::steady_clock::now();
-    int clips = AudioClips::PreloadAll();
-    auto elapsed =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
-    Logger::Info("Rendered " + std::to_string(clips) + " sounds in " +
-                 std::to_string(static_cast<int>(elapsed.count())) + " ms");
+    // Every sound renders in the background from the start, so the first frame waits for none
+    // of them and the first explosion finds its sound ready. Unheard, sounds render when first
+    // played: rendering them all would cost a short run more than it saves.
+    if (device_) AudioClips::RenderInBackground(AudioClips::AllNames());
 }
 
 AudioModule::~AudioModule() {
@@ -83,8 +78,13 @@ void AudioModule::EndFrame() {
     pendingFrames_ += static_cast<double>(dt) * VoiceMixer::Shared().OutputRate();
     const int frames = static_cast<int>(std::floor(pendingFrames_));
     pendingFrames_ -= frames;
+    if (frames <= 0) return;
+    if (!capture_) {
+        VoiceMixer::Shared().Advance(frames);
+        return;
+    }
     lastMix_.assign(static_cast<size_t>(frames) * 2, 0.f);
-    if (frames > 0) VoiceMixer::Shared().Mix(lastMix_.data(), frames);
+    VoiceMixer::Shared().Mix(lastMix_.data(), frames);
 }
 
 }  // namespace rotavo::platform

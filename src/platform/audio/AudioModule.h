@@ -13,9 +13,9 @@ enum class AudioOutput {
 
 // Sound output for the main loop. With a device, SDL_mixer's device thread pulls the mix from
 // our own mixer through its music hook (VoiceMixer resamples every voice, which is how pitch
-// glides); without one, each frame mixes as much as its real duration into a scratch block, so
-// playing, time and fades advance exactly as with a device. Every frame's end passes the sources'
-// volume, pan and pitch to their voices.
+// glides); without one, each frame moves the voices on by its real duration, so playing, time
+// and fades advance exactly as with a device, without mixing a sample nobody hears. Every
+// frame's end passes the sources' volume, pan and pitch to their voices.
 class AudioModule : public EngineModule {
 public:
     explicit AudioModule(AudioOutput output = AudioOutput::DEVICE);
@@ -26,11 +26,15 @@ public:
     void EndFrame() override;
 
     bool HasDevice() const { return device_; }
-    // Without a device: the stereo block mixed at the end of the last frame.
+    // Without a device, mixes each frame's share into LastMix, for tests that listen to what a
+    // device would play.
+    void CaptureMix(bool capture) { capture_ = capture; }
+    // While capturing: the stereo block mixed at the end of the last frame.
     const std::vector<float>& LastMix() const { return lastMix_; }
 
 private:
     bool device_ = false;
+    bool capture_ = false;
     double pendingFrames_ = 0.0;
     std::vector<float> lastMix_;
 };

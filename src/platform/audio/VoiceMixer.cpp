@@ -87,9 +87,49 @@ void VoiceMixer::Seek(VoiceId id, double seconds) {
 void VoiceMixer::Mix(float* out, int frames) {
     std::fill(out, out + static_cast<size_t>(frames) * 2, 0.f);
     std::lock_guard lock(mutex_);
-    for (Voice& voice : voices_) MixVoice(voice, out, frames);
+    if (voices_.empty()) return;
+    bool audible = false;
+    for (Voice& voice : voices_) {
+        // A muted voice still plays on, unheard: it only has to keep its place.
+        if (IsSilent(voice)) {
+            SkipVoice(voice, frames);
+        } else {
+            MixVoice(voice, out, frames);
+            audible = true;
+        }
+    }
     std::erase_if(voices_, [](const Voice& v) { return v.clip == nullptr; });
-    SoundSynth::Limit(std::span<float>(out, static_cast<size_t>(frames) * 2));
+    if (audible) SoundSynth::Limit(std::span<float>(out, static_cast<size_t>(frames) * 2));
+}
+
+void VoiceMixer::Advance(int frames) {
+    std::lock_guard lock(mutex_);
+    for (Voice& voice : voices_) SkipVoice(voice, frames);
+    std::erase_if(voices_, [](const Voice& v) { return v.clip == nullptr; });
+}
+
+bool VoiceMixer::IsSilent(const Voice& voice) {
+    return voice.left == 0.f && voice.right == 0.f && voice.controls.left == 0.f &&
+           voice.controls.right == 0.f;
+}
+
+void VoiceMixer::SkipVoice(Voice& voice, int frames) {
+    const Controls& c = voice.controls;
+    if (c.paused || frames <= 0) return;
+    voice.left = c.left;
+    voice.right = c.right;
+    if (c.pitch < MIN_PITCH) return;
+    const double length = voice.clip->Frames();
+    const double step = static_cast<double>(c.pitch) * voice.clip->SampleRate() / outputRate_;
+    double position = voice.position + step * frames;
+    if (position >= length) {
+        if (!c.loop) {
+            voice.clip = nullptr;
+            return;
+        }
+        position = std::fmod(position, length);
+    }
+    voice.position = position;
 }
 
 void VoiceMixer::MixVoice(Voice& voice, float* out, int frames) {

@@ -45,6 +45,9 @@ public:
 
     // Overwrites `frames` interleaved stereo frames with the mix and moves every voice on.
     void Mix(float* out, int frames);
+    // Moves every voice on by `frames` exactly as Mix would, without reading a sample (nobody
+    // is listening).
+    void Advance(int frames);
     int OutputRate() const { return outputRate_; }
 
 private:
@@ -61,6 +64,9 @@ private:
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
     void MixVoice(Voice& voice, float* out, int frames);
+    // Advances a voice without its samples; its clip is dropped when it ends.
+    void SkipVoice(Voice& voice, int frames);
+    static bool IsSilent(const Voice& voice);
 
     const int outputRate_;
     mutable std::mutex mutex_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCallbacks.h"
 
 namespace rotavo::platform {
 
@@ -19,6 +20,7 @@ public:
     template <class T>
     requires std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>
     static void Register(std::string name) {
+        ComponentCallbacks::Record<T>();
         Add(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); });
     }
 

@@ -53,6 +53,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
+    callbacks_ |= ComponentCallbacks::Of(c);
     components_.push_back(std::move(component));
     scene_->components_.push_back(&c);
     if (live_ && activeInHierarchy_) ActivateComponent(c);

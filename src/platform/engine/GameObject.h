@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCallbacks.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
@@ -48,6 +49,7 @@ public:
 
     template <class T, class... Args>
     requires std::is_base_of_v<Component, T> T& AddComponent(Args&&... args) {
+        ComponentCallbacks::Record<T>();
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
         Attach(std::move(component));
@@ -98,6 +100,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Some component here (enabled or not, or since removed) overrides one of the callbacks
+    // in `mask` (see ComponentCallbacks).
+    bool MayListen(ComponentCallbacks::Mask mask) const { return (callbacks_ & mask) != 0; }
 
     // Visits this object and its descendants depth first while the visitor returns true;
     // skips inactive subtrees unless asked not to.
@@ -142,6 +147,7 @@ private:
     Scene* scene_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    ComponentCallbacks::Mask callbacks_ = 0;
 };
 
 template <class T>

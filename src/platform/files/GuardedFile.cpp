@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/engine/Logger.h"
+#include "platform/files/BackgroundWriter.h"
 #include "platform/files/FileSystem.h"
 
 namespace rotavo::platform {
@@ -36,6 +37,7 @@ std::filesystem::path GuardedFile::BackupOf(const std::filesystem::path& file) {
 
 std::filesystem::path GuardedFile::Load(const std::filesystem::path& file, const Accept& accept,
                                         std::string_view warning) {
+    BackgroundWriter::WaitForPendingWrites();
     if (TryFile(file, accept, warning)) return file;
     std::filesystem::path backup = BackupOf(file);
     if (TryFile(backup, accept, warning)) {
@@ -64,6 +66,20 @@ bool GuardedFile::Save(const std::filesystem::path& file, std::span<const std::u
         }
     }
     return FileSystem::CommitTemporary(*temporary, file, &error);
+}
+
+bool GuardedFile::Remove(const std::filesystem::path& file, std::string& error) {
+    // A save still pending would bring the file back.
+    BackgroundWriter::WaitForPendingWrites();
+    bool removed = true;
+    for (const std::filesystem::path& copy : {file, BackupOf(file)}) {
+        std::string problem;
+        if (!FileSystem::Remove(copy, &problem)) {
+            error += (error.empty() ? "" : "; ") + problem;
+            removed = false;
+        }
+    }
+    return removed;
 }
 
 }  // namespace rotavo::platform

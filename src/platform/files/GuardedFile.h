@@ -13,7 +13,9 @@ namespace rotavo::platform {
 // A file the player must never lose. A save goes to a temporary file renamed into place, and
 // the copy it replaces is kept as "<name>.bak". On load, a file that cannot be read (not a
 // regular file, larger than MAX_BYTES, or refused by the caller) is moved aside as
-// "<name>.damaged" (never over an earlier one) and the backup is tried next.
+// "<name>.damaged" (never over an earlier one) and the backup is tried next. Saves in the
+// background (BackgroundWriter) that are still pending are finished before a load or a removal,
+// so the process always reads what it last saved.
 class GuardedFile {
 public:
     // The player's files are kilobytes; anything near this is no file of theirs.
@@ -34,6 +36,9 @@ public:
     // left as it was.
     static bool Save(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                      std::string& error);
+
+    // Removes the file and its backup; false, with the reason, when either is still there.
+    static bool Remove(const std::filesystem::path& file, std::string& error);
 };
 
 }  // namespace rotavo::platform

@@ -1,6 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/physics/Box2DConvert.h"
 #include "platform/physics/Collider2D.h"
@@ -27,6 +28,17 @@ void CallComponents(GameObject& target, Alive&& alive, Call&& call) {
         Component& component = *components[i];
         if (component.IsActiveAndEnabled()) call(component);
     }
+}
+
+// The objects a collider's callbacks go to: its own and its body's, when that is another.
+std::array<GameObject*, 2> Targets(const Collider2D& collider) {
+    GameObject* own = &collider.gameObject();
+    const Rigidbody2D* body = collider.AttachedRigidbody();
+    return {own, body && &body->gameObject() != own ? &body->gameObject() : nullptr};
+}
+
+ComponentCallbacks::Mask StayCallback(bool trigger) {
+    return trigger ? ComponentCallbacks::TRIGGER_STAY : ComponentCallbacks::COLLISION_STAY;
 }
 
 }  // namespace
@@ -135,10 +147,11 @@ void ContactTracker::Dispatch() {
             pair.enterPending = false;
             pair.entered = true;
         } else if (touching) {
-            // Like Unity: pairs at rest on sleeping bodies stay quiet.
+            // Pairs at rest on sleeping bodies stay quiet.
             const b2Contact& contact = *pair.touching.front();
-            if (contact.GetFixtureA()->GetBody()->IsAwake() ||
-                contact.GetFixtureB()->GetBody()->IsAwake())
+            if ((contact.GetFixtureA()->GetBody()->IsAwake() ||
+                 contact.GetFixtureB()->GetBody()->IsAwake()) &&
+                HasStayListener(pair))
                 Snapshot(i, Phase::Stay);
         }
         if (!touching) {
@@ -156,18 +169,27 @@ void ContactTracker::Dispatch() {
     Compact();
 }
 
+bool ContactTracker::HasStayListener(const Pair& pair) {
+    ComponentCallbacks::Mask stay = StayCallback(pair.trigger);
+    for (const Collider2D* collider : {pair.firstRef.Get(), pair.secondRef.Get()}) {
+        if (!collider) continue;
+        for (const GameObject* target : Targets(*collider))
+            if (target && target->MayListen(stay)) return true;
+    }
+    return false;
+}
+
 void ContactTracker::Deliver(const Event& event, int side) {
     const Pair& pair = pairs_[event.pair];
     Collider2D* self = (side == 0 ? pair.firstRef : pair.secondRef).Get();
     Collider2D* other = (side == 0 ? pair.secondRef : pair.firstRef).Get();
     if (!self || !other) return;
     Rigidbody2D* selfBody = self->AttachedRigidbody();
-    GameObject* targets[2] = {&self->gameObject(), nullptr};
-    // The body's object hears about the contacts of its child colliders too.
-    if (selfBody && &selfBody->gameObject() != targets[0]) targets[1] = &selfBody->gameObject();
     auto alive = [&pair] { return pair.firstRef && pair.secondRef; };
-    for (GameObject* target : targets) {
+    // The body's object hears about the contacts of its child colliders too.
+    for (GameObject* target : Targets(*self)) {
         if (!target || !alive()) continue;
+        if (event.phase == Phase::Stay && !target->MayListen(StayCallback(pair.trigger))) continue;
         if (pair.trigger) {
             CallComponents(*target, alive, [&](Component& c) {
                 switch (event.phase) {

@@ -58,6 +58,8 @@ private:
     static std::uint64_t Key(const Collider2D& a, const Collider2D& b, bool trigger);
     // Null when not found and not asked to create; `created` tells whether it is new.
     Pair* Find(b2Contact& contact, bool* created);
+    // Stay events are built only where a component may take them.
+    static bool HasStayListener(const Pair& pair);
     void Snapshot(size_t pairIndex, Phase phase);
     void Deliver(const Event& event, int side);
     void Compact();

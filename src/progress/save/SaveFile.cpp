@@ -1,6 +1,7 @@
 #include "progress/save/SaveFile.h"
 
 #include "platform/engine/Logger.h"
+#include "platform/files/BackgroundWriter.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/GuardedFile.h"
 #include "progress/GlobalPlayerState.h"
@@ -43,14 +44,13 @@ std::unique_ptr<GlobalPlayerState> SaveFile::Load(const std::filesystem::path& f
 void SaveFile::Save(const GlobalPlayerState& state, const std::filesystem::path& file) {
     nrbf::NrbfError problem;
     std::vector<std::uint8_t> bytes = PlayerStateCodec().Encode(state, problem);
-    std::string error;
+    // Progress stays in memory either way; the next save point tries again.
+    std::string failure = "Unable to save the player state to '" + file.string() + "'";
     if (bytes.empty()) {
-        error = problem.Describe();
-    } else if (GuardedFile::Save(file, bytes, error)) {
+        platform::Logger::Error(failure + ": " + problem.Describe());
         return;
     }
-    // Progress stays in memory; the next save point tries again.
-    platform::Logger::Error("Unable to save the player state to '" + file.string() + "': " + error);
+    platform::BackgroundWriter::Save(file, std::move(bytes), std::move(failure));
 }
 
 }  // namespace rotavo

@@ -1,6 +1,7 @@
 #include "progress/save/TimerFile.h"
 
 #include "platform/engine/Logger.h"
+#include "platform/files/BackgroundWriter.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/GuardedFile.h"
 #include "progress/TimerData.h"
@@ -50,14 +51,13 @@ std::unique_ptr<TimerData> TimerFile::Load(const std::filesystem::path& file) {
 void TimerFile::Save(const TimerData& data, const std::filesystem::path& file) {
     NrbfError problem;
     std::vector<std::uint8_t> bytes = Encode(data, problem);
-    std::string error;
+    // The timers stay in memory either way; the next reset tries again.
+    std::string failure = "Unable to save the timers to '" + file.string() + "'";
     if (bytes.empty()) {
-        error = problem.Describe();
-    } else if (GuardedFile::Save(file, bytes, error)) {
+        platform::Logger::Error(failure + ": " + problem.Describe());
         return;
     }
-    // The timers stay in memory; the next reset tries again.
-    platform::Logger::Error("Unable to save the timers to '" + file.string() + "': " + error);
+    platform::BackgroundWriter::Save(file, std::move(bytes), std::move(failure));
 }
 
 Value TimerFile::ToGraph(const TimerData& data) {

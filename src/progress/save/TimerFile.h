@@ -19,6 +19,7 @@ class TimerFile {
 public:
     // The stored timers; empty ones (with a warning) when none can be read.
     static std::unique_ptr<TimerData> Load(const std::filesystem::path& file);
+    // Encoded now, written on the writer thread, as the player state's file is.
     static void Save(const TimerData& data, const std::filesystem::path& file);
 
     static nrbf::Value ToGraph(const TimerData& data);

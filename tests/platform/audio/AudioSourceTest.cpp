@@ -34,6 +34,7 @@ protected:
             engine.AddModule(std::make_unique<AudioModule>(AudioOutput::SILENT));
         audio = engine.GetModule<AudioModule>();
         EXPECT_FALSE(audio->HasDevice());
+        audio->CaptureMix(true);
     }
 
     AudioSource& Source(Vector3 position = {}) {

@@ -33,5 +33,36 @@ TEST(VoiceMixerTest, AFullMixerGivesWayWithItsOldestOneShotNotItsLoops) {
     EXPECT_EQ(mixer.Start(nullptr, {}), 0u);
 }
 
+// Without a listener the voices are only moved on; they must end, loop and hold exactly where
+// mixing would have taken them, muted voices inside a mix too.
+TEST(VoiceMixerTest, AdvancingWithoutMixingKeepsEveryVoiceWhereMixingWouldHaveIt) {
+    auto clip = std::make_shared<AudioClip>("tone", 1, std::vector<float>(22050, 0.2f));
+    struct Case {
+        const char* name;
+        VoiceMixer::Controls controls;
+    };
+    const Case cases[] = {
+        {"plain", {}},
+        {"fast", {1.f, 1.f, 2.f, false, false}},
+        {"slow", {1.f, 1.f, 0.5f, false, false}},
+        {"looping", {1.f, 1.f, 1.5f, true, false}},
+        {"paused", {1.f, 1.f, 1.f, false, true}},
+        {"held", {1.f, 1.f, 0.f, false, false}},
+        {"muted", {0.f, 0.f, 1.f, false, false}},
+    };
+    for (const Case& c : cases) {
+        VoiceMixer mixed, advanced;
+        VoiceMixer::VoiceId a = mixed.Start(clip, c.controls);
+        VoiceMixer::VoiceId b = advanced.Start(clip, c.controls);
+        std::vector<float> out(2 * 1024);
+        for (int block = 0; block < 30; ++block) {
+            mixed.Mix(out.data(), 1024);
+            advanced.Advance(1024);
+            ASSERT_EQ(mixed.IsAlive(a), advanced.IsAlive(b)) << c.name << " block " << block;
+            EXPECT_NEAR(mixed.Position(a), advanced.Position(b), 1e-6) << c.name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rotavo::test

@@ -105,6 +105,53 @@ TEST_F(ContactTest, RestingContactsStayUntilTheBodySleepsAndExitWhenItLeaves) {
     EXPECT_TRUE(log.entries.back().contacts.empty());
 }
 
+// Stay events are built only for objects with a component that may take them; every way a
+// component can come to take them must still get them.
+class InheritedLog : public ContactLog {};
+class UnseenLog : public ContactLog {};  // only ever added as a plain Component
+class EnterExitOnly : public Component {
+public:
+    int enters = 0, exits = 0;
+    void OnCollisionEnter2D(const Collision2D&) override { ++enters; }
+    void OnCollisionExit2D(const Collision2D&) override { ++exits; }
+};
+
+TEST_F(ContactTest, StaysReachEveryListenerHoweverItWasAdded) {
+    Ground();
+    struct Case {
+        const char* how;
+        ContactLog& (*add)(GameObject&);
+    };
+    const Case cases[] = {
+        {"declared by the kind",
+         [](GameObject& o) -> ContactLog& { return o.AddComponent<ContactLog>(); }},
+        {"inherited from a base kind",
+         [](GameObject& o) -> ContactLog& { return o.AddComponent<InheritedLog>(); }},
+        {"a kind made elsewhere",
+         [](GameObject& o) -> ContactLog& {
+             return static_cast<ContactLog&>(
+                 o.AddComponent(std::unique_ptr<Component>(new UnseenLog)));
+         }},
+    };
+    float x = 0.f;
+    for (const Case& c : cases) {
+        Rigidbody2D& crate = Crate("Crate", {x += 3.f, 0.6f});
+        EnterExitOnly& quiet = crate.gameObject().AddComponent<EnterExitOnly>();
+        StepSeconds(0.2);
+        // Added while the crate already rests on the ground.
+        ContactLog& log = c.add(crate.gameObject());
+        StepSeconds(0.2);
+        EXPECT_GT(log.Count("CollisionStay:Ground"), 5) << c.how;
+        ASSERT_NE(log.First("CollisionStay:Ground"), nullptr) << c.how;
+        EXPECT_EQ(log.First("CollisionStay:Ground")->contacts.size(), 2u) << c.how;
+        EXPECT_EQ(quiet.enters, 1) << c.how;
+        crate.transform().SetPosition({x, 5.f, 0.f});
+        StepSeconds(0.1);
+        EXPECT_EQ(quiet.exits, 1) << c.how;
+        EXPECT_EQ(log.Count("CollisionExit:Ground"), 1) << c.how;
+    }
+}
+
 // Does to the other side of a contact what game code does in its callbacks.
 class Meddler : public Component {
 public:

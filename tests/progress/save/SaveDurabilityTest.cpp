@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/engine/Logger.h"
+#include "platform/files/BackgroundWriter.h"
 #include "platform/files/DataFolder.h"
 #include "progress/GlobalPlayerState.h"
 
@@ -75,13 +76,14 @@ protected:
 };
 
 // Raises the coins and saves, over and over, telling `report` each balance once its save is
-// done. The first save warms the child up and then waits for `go`, so that the kill is timed
-// from the saves alone. Runs in a child process until it is killed.
+// on disk (the writer thread has finished it). The first save warms the child up and then waits for
+// `go`, so that the kill is timed from the saves alone. Runs in a child process until it is killed.
 [[noreturn]] void SaveUntilKilled(int report, int go) {
     GlobalPlayerState& state = GlobalPlayerState::Instance();
     for (bool first = true;; first = false) {
         ++state.coins;
         GlobalPlayerState::Save();
+        platform::BackgroundWriter::WaitForPendingWrites();
         if (write(report, &state.coins, sizeof state.coins) != sizeof state.coins) _exit(1);
         char byte = 0;
         if (first && read(go, &byte, 1) != 1) _exit(1);

@@ -8,6 +8,7 @@
 #include "missions/kinds/ExplodeBarrelsMission.h"
 #include "missions/kinds/SavePeople.h"
 #include "platform/engine/Logger.h"
+#include "platform/files/BackgroundWriter.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/GuardedFile.h"
 #include "progress/GlobalPlayerState.h"
@@ -344,11 +345,14 @@ protected:
     std::string Read(const std::filesystem::path& path) {
         return FileSystem::ReadAll(path).value_or("");
     }
+    // Saves are written on the writer thread; some tests look at the disk itself.
+    static void WaitForTheDisk() { platform::BackgroundWriter::WaitForPendingWrites(); }
 };
 
 TEST_F(SaveFileTest, ASaveKeepsThePreviousFileAsItsBackup) {
     GlobalPlayerState first = FullState();
     SaveFile::Save(first, file);
+    WaitForTheDisk();  // or the second save would take its place
     EXPECT_FALSE(FileSystem::Exists(backup));
     GlobalPlayerState second = FullState();
     second.coins = 500;
@@ -361,7 +365,9 @@ TEST_F(SaveFileTest, ASaveKeepsThePreviousFileAsItsBackup) {
 TEST_F(SaveFileTest, ADamagedSaveIsSetAsideAndTheBackupUsed) {
     GlobalPlayerState good = FullState();
     SaveFile::Save(good, file);
+    WaitForTheDisk();
     SaveFile::Save(good, file);
+    WaitForTheDisk();  // on disk before it is damaged
     std::string bytes = Read(file);
     Write(file, bytes.substr(0, bytes.size() / 2));
     Write(damaged, "an earlier damaged save");
@@ -403,8 +409,21 @@ TEST_F(SaveFileTest, NoFileAtAllIsANewStateWithoutWarnings) {
     EXPECT_EQ(log.Count(UNABLE), 0);
 }
 
+// The save points follow each other closely (a purchase, then its upgrade); what loads is the last.
+TEST_F(SaveFileTest, SavesAskedForInQuickSuccessionLoadAsTheLast) {
+    GlobalPlayerState state = FullState();
+    for (int coins = 1; coins <= 25; ++coins) {
+        state.coins = coins;
+        SaveFile::Save(state, file);
+    }
+    EXPECT_EQ(SaveFile::Load(file)->coins, 25);
+    int backupCoins = SaveFile::Load(backup)->coins;
+    EXPECT_TRUE(backupCoins >= 1 && backupCoins < 25) << backupCoins;
+}
+
 TEST_F(SaveFileTest, AStopBetweenTheRenamesLeavesTheBackupToLoad) {
     SaveFile::Save(FullState(), file);
+    WaitForTheDisk();
     std::filesystem::rename(file, backup);
     EXPECT_EQ(SaveFile::Load(file)->coins, -17);
 }

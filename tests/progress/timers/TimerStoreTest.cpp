@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/engine/Logger.h"
+#include "platform/files/BackgroundWriter.h"
 #include "platform/files/FileSystem.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Timer.h"
@@ -17,6 +18,11 @@ namespace {
 
 using platform::FileSystem;
 using platform::LogCapture;
+
+// Timer files are written on the writer thread; these tests look at the disk itself.
+void WaitForTheDisk() {
+    platform::BackgroundWriter::WaitForPendingWrites();
+}
 
 constexpr std::int64_t SECOND = Timer::TICKS_PER_SECOND;
 
@@ -47,6 +53,7 @@ TEST_F(TimerStoreTest, MovingTheClockMovesTheRemainingTime) {
 
 TEST_F(TimerStoreTest, StartsSurviveARestartThroughTheTimerFile) {
     Timers::ResetTimer("STORE_COIN_REWARD_COOLDOWN");
+    WaitForTheDisk();
     EXPECT_TRUE(FileSystem::Exists(File()));
     clock.AdvanceSeconds(300);
     Timers::Reload();
@@ -62,6 +69,7 @@ TEST_F(TimerStoreTest, AnUnknownIdWarnsChangesNothingAndStillWritesTheFile) {
     LogCapture log;
     Timers::ResetTimer("FREE_GIFT");
     EXPECT_EQ(log.Count("No timer found for id FREE_GIFT"), 1);
+    WaitForTheDisk();
     EXPECT_TRUE(FileSystem::Exists(File()));
     nrbf::NrbfError error;
     std::string bytes = FileSystem::ReadAll(File()).value();
@@ -79,7 +87,9 @@ TEST_F(TimerStoreTest, AnUnknownIdWarnsChangesNothingAndStillWritesTheFile) {
 
 TEST_F(TimerStoreTest, ADamagedTimerFileIsSetAsideForEmptyTimers) {
     Timers::ResetTimer(Timer::FREE_GIFT_COOLDOWN);
+    WaitForTheDisk();  // two files on disk, not one save giving way to the next
     Timers::ResetTimer(Timer::COIN_DOUBLER_AD);
+    WaitForTheDisk();
     std::string bytes = FileSystem::ReadAll(File()).value();
     ASSERT_TRUE(FileSystem::WriteAll(File(), bytes.substr(0, bytes.size() - 5)));
     Timers::Reload();

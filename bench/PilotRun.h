@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace rotavo::bench {
+
+// Runs the game headless as a player starts it, in a fresh data folder, with `arguments` after
+// "--headless", and returns the summary line it prints (null when it printed none), with the
+// processor time the whole run took, all threads and start-up included, as "cpuSeconds".
+nlohmann::json RunGame(const std::string& arguments);
+
+}  // namespace rotavo::bench
