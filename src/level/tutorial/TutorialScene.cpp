@@ -44,14 +44,18 @@ void TutorialScene::Start() {
 }
 
 void TutorialScene::Update() {
+    // The back key (a controller's B or Start too) and F finish at once. Running as the frame
+    // began: the back key that has just resumed from the pause menu does not finish too.
     LevelConfig* level = LevelConfig::instance.Get();
-    // The back key (a controller's B or Start too) and F finish at once; while paused the back
-    // key resumes instead.
-    bool running = level && level->levelState == LevelConfig::LevelState::RUNNING;
-    if (running && !finished && !leaving &&
+    if (level && wasRunning && !finished && !leaving &&
         (Input::GetKeyDown(KeyCode::ESCAPE) || Input::GetKeyDown(KeyCode::F)))
         StartSequence(level->FinishTutorial());
     CheckInput();
+}
+
+void TutorialScene::LateUpdate() {
+    LevelConfig* level = LevelConfig::instance.Get();
+    wasRunning = level && level->levelState == LevelConfig::LevelState::RUNNING;
 }
 
 void TutorialScene::CheckInput() {

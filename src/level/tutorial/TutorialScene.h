@@ -35,6 +35,7 @@ public:
     void Reflect(platform::Fields& fields) override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     // The scene's tutorial, or null in any other scene.
@@ -58,6 +59,7 @@ private:
     bool swapped = false;
     bool finished = false;
     bool leaving = false;
+    bool wasRunning = false;
 };
 
 }  // namespace rotavo
