@@ -21,6 +21,7 @@ namespace rotavo {
 using namespace platform;
 
 void TutorialScene::Reflect(Fields& fields) {
+    fields.Field("hints", hints);
     fields.Property("validInput", [this] { return validInput; });
     fields.Property("finished", [this] { return finished; });
     fields.Operation("SkipTutorial", [this] { SkipTutorial(); });
@@ -124,6 +125,7 @@ void TutorialScene::OnTutorialFinished() {
     RestoreModels();
     if (finished) return;
     finished = true;
+    if (GameObject* shown = hints.Get()) shown->SetActive(false);
     Analytics::CustomEvent(FINISH_TUTORIAL_EVENT);
 }
 

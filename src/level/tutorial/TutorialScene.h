@@ -31,6 +31,8 @@ public:
     int savedDefaultArmor = 0;
     int savedDefaultPower = 0;
     int savedDefaultLadder = 0;
+    // The hints of the training steps, hidden once it is finished (scene data).
+    platform::Ref<platform::GameObject> hints;
 
     void Reflect(platform::Fields& fields) override;
     void Start() override;

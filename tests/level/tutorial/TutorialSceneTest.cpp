@@ -171,6 +171,7 @@ TEST_F(TutorialSceneTest, EveryWayOutGivesBackTheOwnModelAndLeadsToTheOilRig) {
         GameObject* wellDone = Hint("WellDone");
         ASSERT_NE(wellDone, nullptr);
         EXPECT_EQ(wellDone->ActiveSelf(), way.showsWellDone);
+        EXPECT_FALSE(Hint("Hints")->ActiveSelf()) << "the steps' hints go";
         EXPECT_EQ(Level().levelState, State::RUNNING) << "the back key must not pause here";
 
         // The well done stays up for 5 seconds; the wipe takes under one more.
@@ -226,9 +227,9 @@ TEST_F(TutorialSceneTest, AFinishedTutorialEndsOnceAndACrashThenKeepsTheWayOut) 
 
 TEST_F(TutorialSceneTest, HintZonesSwitchTheHintsAndStopTheHelicopterOverThePlatform) {
     Load();
-    ASSERT_TRUE(Hint("FlyHint") && Hint("GrabHint"));
-    EXPECT_TRUE(Hint("FlyHint")->ActiveSelf());
-    EXPECT_FALSE(Hint("GrabHint")->ActiveSelf());
+    ASSERT_TRUE(Hint("Hints/FlyHint") && Hint("Hints/GrabHint"));
+    EXPECT_TRUE(Hint("Hints/FlyHint")->ActiveSelf());
+    EXPECT_FALSE(Hint("Hints/GrabHint")->ActiveSelf());
 
     GameObject* zone = SceneManager::Find("Platform Zone");
     ASSERT_NE(zone, nullptr);
@@ -237,8 +238,8 @@ TEST_F(TutorialSceneTest, HintZonesSwitchTheHintsAndStopTheHelicopterOverThePlat
     body->SetPosition(centre + Vector2{1.f, 2.f});
     body->SetVelocity({4.f, 0.f});
     StepSeconds(0.3);
-    EXPECT_FALSE(Hint("FlyHint")->ActiveSelf());
-    EXPECT_TRUE(Hint("GrabHint")->ActiveSelf());
+    EXPECT_FALSE(Hint("Hints/FlyHint")->ActiveSelf());
+    EXPECT_TRUE(Hint("Hints/GrabHint")->ActiveSelf());
     EXPECT_NEAR(body->Position().x, centre.x, 0.05f);
     EXPECT_NEAR(body->Position().y, centre.y, 0.05f);
     EXPECT_LT(body->Velocity().Length(), 0.5f);
@@ -246,7 +247,7 @@ TEST_F(TutorialSceneTest, HintZonesSwitchTheHintsAndStopTheHelicopterOverThePlat
 
 TEST_F(TutorialSceneTest, ThePointerSteersOnlyFromTheTouchZonesTheKeysAlways) {
     TutorialScene& tutorial = Load();
-    Transform* found = Hint("FlyHint")->transform().Find("TouchZone");
+    Transform* found = Hint("Hints/FlyHint")->transform().Find("TouchZone");
     ASSERT_NE(found, nullptr);
     GameObject* zone = &found->gameObject();
     auto* rect = zone->GetComponent<ui::RectTransform>();
