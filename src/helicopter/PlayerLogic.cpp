@@ -15,6 +15,7 @@
 #include "level/FollowPlayer.h"
 #include "level/LevelConfig.h"
 #include "level/MusicPlayer.h"
+#include "level/tutorial/TutorialScene.h"
 #include "missions/MissionManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Layers.h"
@@ -131,11 +132,12 @@ void PlayerLogic::Update() {
     ControlScheme* scheme = controls.Get();
     if (Camera::Main() && scheme && scheme->ReadControls()) {
         if (state != PlayerState::STALLING) {
-            // The level's music starts with the first steering of a flying helicopter.
+            // The level's music starts with the first steering of a flying helicopter; the
+            // tutorial stays quiet, so its hints are heard.
             const Rigidbody2D* body = rigidBody.Get();
             MusicPlayer* music = MusicPlayer::Instance();
             if (state == PlayerState::SPAWNED && level && music && body &&
-                body->BodyType() != RigidbodyType2D::Kinematic)
+                body->BodyType() != RigidbodyType2D::Kinematic && !TutorialScene::Find())
                 music->StartLevelMusic(level->level);
             Moving();
         }
@@ -402,7 +404,9 @@ void PlayerLogic::Die(bool explode) {
     }
     state = PlayerState::DEAD;
     LeaveWreckage();
-    if (LevelConfig* level = levelConfig.Get()) level->StartSequence(level->Continue());
+    // In the tutorial a crash only starts it over.
+    if (LevelConfig* level = levelConfig.Get())
+        level->StartSequence(TutorialScene::Find() ? level->DieTutorial() : level->Continue());
     if (helicopterSound) {
         TweenEnginePitch(0.f, WIND_DOWN_SECONDS).OnComplete([self = Ref<PlayerLogic>(this)] {
             if (PlayerLogic* helicopter = self.Get()) helicopter->Destroy();

@@ -3,6 +3,7 @@
 #include "helicopter/PlayerLogic.h"
 #include "helicopter/RotavoUpgrades.h"
 #include "helicopter/VirtualJoystick.h"
+#include "level/tutorial/TutorialScene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
@@ -23,6 +24,8 @@ void SimpleRotavoControls::Reflect(Fields& fields) {
 
 void SimpleRotavoControls::OnStart() {
     virtualJoystick = SceneManager::FindObjectOfType<VirtualJoystick>(Inactive::Include);
+    tutorial = TutorialScene::Find();
+    tutorialMode = tutorial.Get() != nullptr;
     playerLogic = gameObject().GetComponentInParent<PlayerLogic>();
     if (PlayerLogic* helicopter = playerLogic.Get(); helicopter && helicopter->RigidBody())
         helicopter->RigidBody()->SetGravityScale(1.f);
@@ -56,6 +59,10 @@ bool SimpleRotavoControls::ReadControls() {
     if (Input::GetKeyDown(KeyCode::SPACE) || Input::GetKeyDown(KeyCode::V) ||
         Input::GetGamepadButtonDown(GamepadButton::A))
         isActionActive = !isActionActive;
+    // The tutorial lets a finger steer only from its touch zones; the keys and a controller,
+    // which no zone can hold, still fly.
+    if (TutorialScene* lesson = tutorial.Get(); tutorialMode && lesson && !lesson->validInput)
+        return ReadAxes();
     if (VirtualJoystick* stick = virtualJoystick.Get(); stick && VirtualJoystick::IsEnabled()) {
         // Centred, the stick leaves the steering to the keys and a controller, and else holds
         // the helicopter hovering.

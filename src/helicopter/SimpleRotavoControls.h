@@ -5,6 +5,7 @@
 
 namespace rotavo {
 
+class TutorialScene;
 class VirtualJoystick;
 
 // The default scheme: hold the pointer (a finger) where the helicopter should fly, or steer with
@@ -30,6 +31,9 @@ public:
     bool isActionActive = false;
     // The on-screen stick, when the scene has one.
     platform::Ref<VirtualJoystick> virtualJoystick;
+    // Set in the tutorial scene, which decides when the pointer may steer.
+    bool tutorialMode = false;
+    platform::Ref<TutorialScene> tutorial;
 
     void Reflect(platform::Fields& fields) override;
     bool ReadControls() override;

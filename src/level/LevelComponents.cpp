@@ -32,6 +32,9 @@
 #include "level/menus/Tutorial.h"
 #include "level/survival/SurvivalLevelConfig.h"
 #include "level/survival/SurvivalSpawner.h"
+#include "level/tutorial/TutorialHelper.h"
+#include "level/tutorial/TutorialScene.h"
+#include "level/tutorial/TutorialTrigger.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "progress/RotavoModel.h"
 #include "services/ads/RemovedAllAdsManager.h"
@@ -72,6 +75,9 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<CompleteMenu>("CompleteMenu");
     ComponentRegistry::Register<StopwatchTimer>("StopwatchTimer");
     ComponentRegistry::Register<Tutorial>("Tutorial");
+    ComponentRegistry::Register<TutorialScene>("TutorialScene");
+    ComponentRegistry::Register<TutorialTrigger>("TutorialTrigger");
+    ComponentRegistry::Register<TutorialHelper>("TutorialHelper");
     ComponentRegistry::Register<ConstantSpawner>("ConstantSpawner");
     ComponentRegistry::Register<Coin>("Coin");
     ComponentRegistry::Register<CoinTextUpdater>("CoinTextUpdater");

@@ -15,6 +15,7 @@
 #include "level/PlayerSpawn.h"
 #include "level/SceneTransition.h"
 #include "level/menus/MenuManager.h"
+#include "level/tutorial/TutorialScene.h"
 #include "missions/MissionManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Logger.h"
@@ -61,6 +62,8 @@ constexpr float CONTINUE_MIN_DELAY = 0.3f;
 constexpr float CONTINUE_MAX_DELAY = 1.f;
 constexpr float CONTINUE_OFFER_DELAY = 1.8f;
 constexpr float TUTORIAL_DIE_SECONDS = 2.f;
+// From the tutorial's last rescue to the way out, time to read the well done.
+constexpr float TUTORIAL_LEAVE_SECONDS = 5.f;
 // Stage number per step up the list of stage-cleared sounds.
 constexpr int STAGES_PER_PASS_CLIP = 5;
 constexpr const char* MAIN_MENU_SCENE = "menutest";
@@ -191,6 +194,9 @@ void LevelConfig::Update() {
     if (Input::GetButtonDown("Cancel")) {
         switch (levelState) {
             case LevelState::RUNNING:
+                // In the tutorial the back key finishes it instead.
+                if (!TutorialScene::Find()) Pause();
+                break;
             case LevelState::FINISHED:
                 Pause();
                 break;
@@ -262,7 +268,7 @@ int LevelConfig::OnSave(Human* human) {
     // Rank points grow with every rescue, more for a VIP; a tagged object without a person
     // earns none.
     if (human) progress.AwardAwesomeness(*human);
-    if (left == 0) StartSequence(Finish());
+    if (left == 0) StartSequence(TutorialScene::Find() ? FinishTutorial() : Finish());
     return coins;
 }
 
@@ -347,18 +353,27 @@ Sequence LevelConfig::Finish() {
 }
 
 Sequence LevelConfig::FinishTutorial() {
+    // The shortcut key and the last rescue may both come; the tutorial ends once.
+    if (TutorialScene* tutorial = TutorialScene::Find(); tutorial && tutorial->IsFinished())
+        co_return;
     int last = static_cast<int>(passLevelClips.size()) - 1;
     PlayPassLevelClip(std::clamp(levelNumber / STAGES_PER_PASS_CLIP, 0, std::max(last, 0)));
+    // The player's own model is back before the state is written, or the save would keep the
+    // training model selected at level 0.
+    if (TutorialScene* tutorial = TutorialScene::Find()) tutorial->OnTutorialFinished();
     GlobalPlayerState::Instance().OnFinishTutorial();
     GlobalPlayerState::Save();
     if (GameObject* helper = tutorialHelperAfterTutorial.Get()) helper->SetActive(true);
-    co_return;
+    co_await WaitForSeconds{TUTORIAL_LEAVE_SECONDS};
+    if (TutorialScene* tutorial = TutorialScene::Find()) tutorial->SkipTutorialTransition();
 }
 
 Sequence LevelConfig::DieTutorial() {
+    // A crash after the last rescue does not take the player back into the tutorial.
+    if (TutorialScene* tutorial = TutorialScene::Find(); tutorial && tutorial->IsFinished())
+        co_return;
     ShowHelpText(Localization::Get(Constants::TUTORIAL_DIE), TUTORIAL_DIE_SECONDS);
     RestartLevel(TUTORIAL_DIE_SECONDS);
-    co_return;
 }
 
 Sequence LevelConfig::Continue() {

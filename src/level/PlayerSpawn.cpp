@@ -1,6 +1,7 @@
 #include "level/PlayerSpawn.h"
 
 #include "helicopter/PlayerLogic.h"
+#include "level/tutorial/TutorialScene.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Template.h"
@@ -19,6 +20,8 @@ void PlayerSpawn::Reflect(Fields& fields) {
 }
 
 void PlayerSpawn::Start() {
+    // The tutorial swaps in its training model first.
+    if (TutorialScene* tutorial = TutorialScene::Find()) tutorial->OnPlayerSpawn();
     SpawnPlayer();
 }
 

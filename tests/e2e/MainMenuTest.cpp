@@ -40,7 +40,7 @@ TEST_F(MainMenuEndToEndTest, TheGameOpensOnTheSplashAndThenAsksForConsent) {
         << "the menu waits behind the dialog";
 }
 
-TEST_F(MainMenuEndToEndTest, AcceptingAndPlayingLandsInTheLevelWithTheMouseOrTheKeys) {
+TEST_F(MainMenuEndToEndTest, AcceptingAndPlayingLandsANewPlayerInTheTutorialWithTheMouseOrTheKeys) {
     struct Case {
         const char* how;
         const char* script;
@@ -57,7 +57,7 @@ TEST_F(MainMenuEndToEndTest, AcceptingAndPlayingLandsInTheLevelWithTheMouseOrThe
         SCOPED_TRACE(c.how);
         std::filesystem::remove_all(data);
         nlohmann::json summary = Run("--frames 720", c.script);
-        EXPECT_EQ(summary["scene"], "testscene");
+        EXPECT_EQ(summary["scene"], "tutorial");
         EXPECT_EQ(summary["level"], "OIL_RIG");
     }
 }

@@ -5,6 +5,7 @@
 #include "frontend/mainmenu/WebLinks.h"
 #include "level/MusicPlayer.h"
 #include "level/SceneTransition.h"
+#include "level/tutorial/TutorialScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -123,7 +124,9 @@ void MainMenu::SelectRotavo() {
         SceneTransition::GoTo(SELECT_ROTAVO_SCENE);
         return;
     }
+    // A new player learns to fly first.
     if (MusicPlayer* music = MusicPlayer::Instance()) music->StopMusic();
+    SelectRotavo::loadedLevel = TutorialScene::SCENE;
     SceneTransition::GoTo(LOADING_SCENE);
 }
 
