@@ -59,7 +59,7 @@ RenderDevice::RenderDevice(const DeviceOptions& options) : options_(options) {
         atlas_ = std::make_unique<SpriteAtlas>(renderer_);
         rasterizer_ = std::make_unique<SpriteRasterizer>();
         if (rendererName_.rfind("opengl", 0) == 0)
-            glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+            glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         MakeBuiltInTextures();
         UpdateLayout();
@@ -213,7 +213,7 @@ bool RenderDevice::UpdateLayout() {
 void RenderDevice::Present() {
     if (!renderer_ || !frame_) return;
     if (options_.headless) {
-        FlushDrawing();
+        FinishFrame();
         return;
     }
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -224,11 +224,12 @@ void RenderDevice::Present() {
     SDL_RenderPresent(renderer_);
 }
 
-void RenderDevice::FlushDrawing() {
-    // Mesa keeps every frame drawn into a texture queued, with all it uploaded, until something
-    // makes it draw: without a window nothing does, and memory grows by the frame.
+void RenderDevice::FinishFrame() {
+    // Mesa keeps what is drawn into a texture queued, with everything it uploaded, until
+    // something needs the picture; without a window nothing does, and memory grows by the
+    // frame. Waiting here, as a window's present does, draws each frame before the next.
     SDL_RenderFlush(renderer_);
-    if (glFlush_) glFlush_();
+    if (glFinish_) glFinish_();
 }
 
 void RenderDevice::SetTarget(SDL_Texture* target) {

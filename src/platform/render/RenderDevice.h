@@ -92,9 +92,8 @@ private:
     void SetWindowIcon(const std::filesystem::path& file);
     void MakeBuiltInTextures();
     void UploadSprites(std::vector<SpriteRasterizer::Result> results);
-    // Ends a headless frame as a present does in a window, so the drawing is done frame by
-    // frame, not piled up.
-    void FlushDrawing();
+    // Ends a headless frame as a present does in a window: drawn before the next one starts.
+    void FinishFrame();
 
     DeviceOptions options_;
     SDL_Window* window_ = nullptr;
@@ -124,7 +123,7 @@ private:
     std::map<std::uint64_t, SpriteRaster> spriteRasters_;
     std::unique_ptr<SpriteRasterizer> rasterizer_;
     bool spritesAwaited_ = false;
-    void (*glFlush_)() = nullptr;
+    void (*glFinish_)() = nullptr;
 };
 
 }  // namespace rotavo::platform
