@@ -84,6 +84,7 @@ TEST(SpriteCacheTest, WithoutACacheFolderPicturesAreStillMade) {
     const char* cache = std::getenv("XDG_CACHE_HOME");
     std::string kept = cache ? cache : "";
     std::filesystem::path blocked = std::filesystem::path(kept) / "not-a-folder";
+    std::filesystem::create_directories(kept);
     ASSERT_TRUE(FileSystem::WriteAll(blocked, "a file where the folder would go"));
     setenv("XDG_CACHE_HOME", blocked.c_str(), 1);
     std::string error;
@@ -115,7 +116,21 @@ TEST(SpriteRasterizerTest, OpaqueOnlyWhenThePictureFillsItsWholeRectangle) {
         SpriteRasterizer::Result made = SpriteRasterizer::Make({1, "Case", svg, true, c.height});
         ASSERT_FALSE(made.rgba.Empty()) << made.error;
         EXPECT_EQ(made.opaque, c.opaque);
-        if (c.opaque) EXPECT_EQ(made.rgba.PixelAt(made.rgba.Width() - 1, c.height - 1).a, 1.f);
+        if (c.opaque) {
+            EXPECT_EQ(made.rgba.PixelAt(made.rgba.Width() - 1, c.height - 1).a, 1.f);
+        }
+    }
+}
+
+TEST(SpriteRasterizerTest, TheOilRigsBackdropIsDrawnWithoutBlending) {
+    // It fills the screen: blended, it costs the fill of a second screen every frame.
+    std::optional<std::string> backdrop = FileSystem::ReadAll(
+        std::filesystem::path(ROTAVO_SOURCE_CONTENT_DIR) / "sprites/oilrig/Backdrop.svg");
+    ASSERT_TRUE(backdrop);
+    for (int height : {720, 1234}) {
+        SpriteRasterizer::Result made =
+            SpriteRasterizer::Make({1, "Backdrop", *backdrop, true, height});
+        EXPECT_TRUE(made.opaque) << height;
     }
 }
 

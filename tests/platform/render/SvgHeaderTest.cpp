@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/files/FileSystem.h"
-#include "platform/render/SdlImage.h"
+#include "platform/render/Image.h"
 #include "platform/render/SvgHeader.h"
 
 namespace rotavo::test {
@@ -50,9 +50,9 @@ TEST(SvgHeaderTest, EverySpriteOfTheGameHasTheSizeItsPictureDecodesTo) {
         std::optional<PixelSize> size = ReadSvgSize(*bytes);
         ASSERT_TRUE(size);
         std::string error;
-        SurfacePtr decoded = LoadSurface(*bytes, 0, &error);
+        std::optional<Image> decoded = Image::Decode(*bytes, &error);
         ASSERT_TRUE(decoded) << error;
-        EXPECT_EQ(*size, (PixelSize{decoded->w, decoded->h}));
+        EXPECT_EQ(*size, (PixelSize{decoded->Width(), decoded->Height()}));
         ++checked;
     }
     EXPECT_GT(checked, 0);
