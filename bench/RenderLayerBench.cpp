@@ -3,8 +3,11 @@
 // waits for it). The ratio is the layer's overhead.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -112,6 +115,21 @@ EngineOptions Headless() {
 }
 
 void BM_SpriteListOurLayerAgainstRawSdl(benchmark::State& state) {
+    // The pictures are made afresh, in a cache folder of the benchmark's own.
+    std::string cache = (std::filesystem::temp_directory_path() / "rotavo-bench-XXXXXX").string();
+    if (!::mkdtemp(cache.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    // Removed last, once the engine and its rasterizer's writes are done.
+    struct RemoveAtEnd {
+        std::string folder;
+        ~RemoveAtEnd() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } removeCache{cache};
     Logger::SetMinimumLevel(LogLevel::Warning);
     ContentFolder::SetPath(ROTAVO_SOURCE_CONTENT_DIR);
     Engine engine(Headless());
