@@ -14,6 +14,8 @@ foreach(file bin/rotavo share/applications/rotavo.desktop
     endif()
 endforeach()
 file(REMOVE ${WORK_DIR}/share/rotavo/content/scenes/sample.json)
+# The game's runs keep their sprite cache here, not in the user's.
+set(ENV{XDG_CACHE_HOME} ${WORK_DIR}/cache)
 execute_process(COMMAND ${WORK_DIR}/bin/rotavo --headless --scene sample --frames 1
                         --data-dir ${WORK_DIR}/data
                 WORKING_DIRECTORY / RESULT_VARIABLE code ERROR_VARIABLE errors OUTPUT_QUIET)

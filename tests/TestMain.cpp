@@ -25,6 +25,8 @@ public:
             std::exit(1);
         }
         rotavo::platform::DataFolder::SetOverride(data_->Path());
+        // The sprite cache too, for this process and the game runs it starts.
+        setenv("XDG_CACHE_HOME", (data_->Path() / "cache").c_str(), 1);
         rotavo::platform::ContentFolder::SetPath(ROTAVO_SOURCE_CONTENT_DIR);
         rotavo::EngineSetup::ResetProcessState();
         // Tests see what a development build does: debug lines, the level designers' aids.

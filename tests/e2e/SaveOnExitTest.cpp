@@ -50,7 +50,8 @@ Finished RunPilot(const std::string& arguments) {
 }
 
 TEST(SaveOnExitTest, ThreeClearedStagesReachTheSaveFileWithTheCoinsTheSummaryShows) {
-    Finished finished = RunPilot(PILOT);
+    // Drawing plays no part in what reaches the save file; it would only slow the run down.
+    Finished finished = RunPilot(PILOT + " --no-render");
     ASSERT_EQ(finished.run.exitCode, 0) << finished.run.output;
     ASSERT_TRUE(finished.summary.is_object()) << finished.run.output;
     EXPECT_EQ(finished.summary["stagesCleared"], 3);

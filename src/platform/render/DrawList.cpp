@@ -50,8 +50,8 @@ bool DrawList::Visible(const WorldBox& box) const {
 }
 
 void DrawList::BeginItem(const SortKey& key, const SpriteImage& image, BlendMode blend) {
-    image_ = image ? image : SpriteImage{device_->WhiteTexture()};
-    items_.push_back({key, image_.texture, blend, clip_,
+    image_ = image ? image : SpriteImage{device_->WhiteTexture(), {0.f, 0.f}, {1.f, 1.f}, true};
+    items_.push_back({key, image_.texture, blend, image_.opaque, 255, 0, clip_,
                       static_cast<std::uint32_t>(vertices_.size()), 0,
                       static_cast<std::uint32_t>(indices_.size()), 0});
 }
@@ -60,7 +60,10 @@ int DrawList::Vertex(Vector2 world, Color32 color, Vector2 uv) {
     Vector2 p = worldToPixels_.Apply(world);
     Vector2 t = image_.Map({Mathf::Clamp01(uv.x), Mathf::Clamp01(uv.y)});
     vertices_.push_back({p.x, p.y, color, t.x, t.y});
-    return static_cast<int>(items_.back().vertexCount++);
+    Item& item = items_.back();
+    item.minAlpha = std::min(item.minAlpha, color.a);
+    item.maxAlpha = std::max(item.maxAlpha, color.a);
+    return static_cast<int>(item.vertexCount++);
 }
 
 void DrawList::Triangle(int a, int b, int c) {
@@ -105,12 +108,16 @@ void DrawList::Draw(bool sorted) {
     int clip = -1;
     for (std::uint32_t index : order_) {
         const Item& item = items_[index];
-        if (item.indexCount == 0) continue;
+        if (item.indexCount == 0 || item.maxAlpha == 0) continue;
+        BlendMode itemBlend =
+            item.blend == BlendMode::Alpha && item.opaqueImage && item.minAlpha == 255
+                ? BlendMode::Opaque
+                : item.blend;
         if (!batchIndices_.empty() &&
-            (item.texture != texture || item.blend != blend || item.clip != clip))
+            (item.texture != texture || itemBlend != blend || item.clip != clip))
             Flush(texture, blend, clip);
         texture = item.texture;
-        blend = item.blend;
+        blend = itemBlend;
         clip = item.clip;
         int base = static_cast<int>(batchVertices_.size());
         batchVertices_.insert(batchVertices_.end(), vertices_.begin() + item.firstVertex,
@@ -131,8 +138,10 @@ void DrawList::Flush(SDL_Texture* texture, BlendMode blend, int clip) {
     } else {
         SDL_RenderSetClipRect(renderer, nullptr);
     }
-    SDL_SetTextureBlendMode(texture,
-                            blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (blend == BlendMode::Additive) mode = SDL_BLENDMODE_ADD;
+    if (blend == BlendMode::Opaque) mode = SDL_BLENDMODE_NONE;
+    SDL_SetTextureBlendMode(texture, mode);
     SDL_RenderGeometry(renderer, texture,
                        reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
                        static_cast<int>(batchVertices_.size()), batchIndices_.data(),

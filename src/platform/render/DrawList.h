@@ -32,7 +32,9 @@ struct DrawVertex {
     float u, v;
 };
 
-enum class BlendMode { Alpha, Additive };
+// Opaque is chosen by the list itself, for an alpha item whose picture and colours are all
+// fully opaque: nothing behind it shows, so blending it would only cost fill.
+enum class BlendMode { Alpha, Additive, Opaque };
 
 // Where an item goes in the picture: sorting layer, order in the layer, then the farther (larger
 // z) first, then the order renderers were made in.
@@ -66,7 +68,7 @@ public:
     bool Visible(const WorldBox& box) const;
 
     // Starts an item; the vertices and triangles added next belong to it. An empty image
-    // draws white.
+    // draws white. An item whose vertices are all fully transparent is not drawn.
     void BeginItem(const SortKey& key, const SpriteImage& image,
                    BlendMode blend = BlendMode::Alpha);
     // uv is over the item's picture (0..1 from its top-left), held at its edges as a texture of
@@ -88,6 +90,8 @@ private:
         SortKey key;
         SDL_Texture* texture;
         BlendMode blend;
+        bool opaqueImage;
+        std::uint8_t minAlpha, maxAlpha;
         int clip;
         std::uint32_t firstVertex, vertexCount;
         std::uint32_t firstIndex, indexCount;

@@ -45,6 +45,14 @@ void OverlayQueue::Clear() {
 }
 
 void OverlayQueue::Draw(RenderDevice& device, DrawList& list, int width, int height) {
+    Submit(device, list, width, height);
+    // Pictures seen for the first time are made together, then the list is filled again.
+    if (device.FinishAwaitedSprites()) Submit(device, list, width, height);
+    list.Draw(false);
+    Clear();
+}
+
+void OverlayQueue::Submit(RenderDevice& device, DrawList& list, int width, int height) const {
     float h = static_cast<float>(height);
     // Screen points to the picture's pixels: y runs down there.
     Affine2D toPixels{1.f, 0.f, 0.f, -1.f, 0.f, h};
@@ -85,8 +93,6 @@ void OverlayQueue::Draw(RenderDevice& device, DrawList& list, int width, int hei
         list.BeginItem({}, image);
         list.Quad(corners, uvs, Color32::From(style.color));
     }
-    list.Draw(false);
-    Clear();
 }
 
 }  // namespace rotavo::platform

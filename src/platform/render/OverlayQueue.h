@@ -22,6 +22,7 @@ public:
     void Clear();
 
 private:
+    void Submit(RenderDevice& device, DrawList& list, int width, int height) const;
     struct Command {
         std::shared_ptr<const Texture> texture;
         std::shared_ptr<const Sprite> sprite;

@@ -19,11 +19,18 @@ namespace {
 RenderDevice* current = nullptr;
 
 constexpr int DOT_SIZE = 64;
-// Vector sprites are rasterized at sizes half an octave apart, so a growing sprite is redrawn a
-// few times, not every frame.
-constexpr float STEPS_PER_OCTAVE = 2.f;
-constexpr int MIN_STEP = -16;
-constexpr int MAX_STEP = 16;
+// Vector sprites are rasterized at sizes an eighth of an octave apart (at most 9 % above the
+// drawn size), so a growing sprite is redrawn now and then, not every frame.
+constexpr float STEPS_PER_OCTAVE = 8.f;
+constexpr int MIN_STEP = -64;
+constexpr int MAX_STEP = 64;
+constexpr int STEP_BITS = 8;
+static_assert(MAX_STEP - MIN_STEP < (1 << STEP_BITS));
+
+std::uint64_t RasterKey(std::uint64_t spriteId, bool silhouette, int step) {
+    return (spriteId << (STEP_BITS + 1)) | (silhouette ? 1u << STEP_BITS : 0u) |
+           static_cast<std::uint64_t>(step - MIN_STEP);
+}
 
 SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -31,18 +38,6 @@ SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
-}
-
-void MakeSilhouette(SDL_Surface* rgba) {
-    auto* pixels = static_cast<std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::uint8_t* row = pixels + static_cast<size_t>(rgba->pitch) * static_cast<size_t>(y);
-        for (int x = 0; x < rgba->w; ++x) {
-            row[x * 4 + 0] = 255;
-            row[x * 4 + 1] = 255;
-            row[x * 4 + 2] = 255;
-        }
-    }
 }
 
 }  // namespace
@@ -62,6 +57,9 @@ RenderDevice::RenderDevice(const DeviceOptions& options) : options_(options) {
     }
     if (renderer_) {
         atlas_ = std::make_unique<SpriteAtlas>(renderer_);
+        rasterizer_ = std::make_unique<SpriteRasterizer>();
+        if (rendererName_.rfind("opengl", 0) == 0)
+            glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         MakeBuiltInTextures();
         UpdateLayout();
@@ -71,7 +69,8 @@ RenderDevice::RenderDevice(const DeviceOptions& options) : options_(options) {
 
 RenderDevice::~RenderDevice() {
     if (current == this) current = nullptr;
-    token_.reset();  // textures stop trusting their uploads before the renderer frees them
+    rasterizer_.reset();  // its threads use SDL_image, which must outlive them
+    token_.reset();       // textures stop trusting their uploads before the renderer frees them
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     surface_.reset();
@@ -212,13 +211,25 @@ bool RenderDevice::UpdateLayout() {
 }
 
 void RenderDevice::Present() {
-    if (options_.headless || !renderer_ || !frame_) return;
+    if (!renderer_ || !frame_) return;
+    if (options_.headless) {
+        FinishFrame();
+        return;
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_Rect picture{pictureX_, pictureY_, pictureWidth_, pictureHeight_};
     SDL_RenderCopy(renderer_, frame_, nullptr, &picture);
     SDL_RenderPresent(renderer_);
+}
+
+void RenderDevice::FinishFrame() {
+    // Mesa keeps what is drawn into a texture queued, with everything it uploaded, until
+    // something needs the picture; without a window nothing does, and memory grows by the
+    // frame. Waiting here, as a window's present does, draws each frame before the next.
+    SDL_RenderFlush(renderer_);
+    if (glFinish_) glFinish_();
 }
 
 void RenderDevice::SetTarget(SDL_Texture* target) {
@@ -280,28 +291,66 @@ SpriteImage RenderDevice::SpriteTexture(const Sprite& sprite, float scale, bool 
             std::clamp(wanted, static_cast<float>(MIN_STEP),
                        std::min(std::floor(largest), static_cast<float>(MAX_STEP))));
     }
-    std::uint64_t key = (sprite.Id() << 8) | (static_cast<std::uint64_t>(step - MIN_STEP) << 1) |
-                        (silhouette ? 1u : 0u);
-    if (auto it = spriteImages_.find(key); it != spriteImages_.end()) return it->second;
+    std::uint64_t key = RasterKey(sprite.Id(), silhouette, step);
+    auto [entry, added] = spriteRasters_.try_emplace(key);
+    if (entry->second.ready) return entry->second.image;
+    if (added) {
+        int height = 0;
+        if (sprite.IsVector()) {
+            float factor = std::exp2(static_cast<float>(step) / STEPS_PER_OCTAVE);
+            height = std::max(1, static_cast<int>(std::lround(sprite.PixelHeight() * factor)));
+        }
+        entry->second.name = sprite.Name();
+        rasterizer_->Submit(
+            {key, sprite.Name(), sprite.Bytes(), sprite.IsVector(), height, silhouette});
+    }
+    // Until it is made, the nearest size made of the same picture.
+    const SpriteImage* nearest = nullptr;
+    std::uint64_t distance = 0;
+    std::uint64_t last = RasterKey(sprite.Id(), silhouette, MAX_STEP);
+    for (auto it = spriteRasters_.lower_bound(RasterKey(sprite.Id(), silhouette, MIN_STEP));
+         it != spriteRasters_.end() && it->first <= last; ++it) {
+        if (!it->second.ready || !it->second.image) continue;
+        std::uint64_t d = it->first > key ? it->first - key : key - it->first;
+        if (!nearest || d < distance) {
+            nearest = &it->second.image;
+            distance = d;
+        }
+    }
+    if (nearest) return *nearest;
+    spritesAwaited_ = true;
+    return {};
+}
 
-    int height = 0;
-    if (sprite.IsVector()) {
-        float factor = std::exp2(static_cast<float>(step) / STEPS_PER_OCTAVE);
-        height = std::max(1, static_cast<int>(std::lround(sprite.PixelHeight() * factor)));
+bool RenderDevice::FinishAwaitedSprites() {
+    if (!spritesAwaited_) return false;
+    spritesAwaited_ = false;
+    UploadSprites(rasterizer_->TakeAll());
+    return true;
+}
+
+void RenderDevice::UploadFinishedSprites() {
+    if (rasterizer_) UploadSprites(rasterizer_->TakeFinished());
+}
+
+void RenderDevice::UploadSprites(std::vector<SpriteRasterizer::Result> results) {
+    for (SpriteRasterizer::Result& result : results) {
+        auto entry = spriteRasters_.find(result.ticket);
+        if (entry == spriteRasters_.end()) continue;
+        SpriteImage image;
+        SurfacePtr surface = result.rgba.Empty() ? nullptr : SurfaceOver(result.rgba);
+        if (surface) {
+            image = atlas_->Add(surface.get());
+            if (!image) image.texture = Upload(renderer_, surface.get());
+            image.opaque = image && result.opaque;
+        }
+        if (!image)
+            Logger::Warning("Unable to draw the sprite \"" + entry->second.name +
+                            "\": " + (result.rgba.Empty() ? result.error : SdlError()));
+        // A failure is remembered, not retried every frame.
+        entry->second.image = image;
+        entry->second.ready = true;
     }
-    std::string error;
-    SurfacePtr surface = LoadSurface(sprite.Bytes(), height, &error);
-    SpriteImage image;
-    if (surface) {
-        if (silhouette) MakeSilhouette(surface.get());
-        image = atlas_->Add(surface.get());
-        if (!image) image.texture = Upload(renderer_, surface.get());
-    }
-    if (!image)
-        Logger::Warning("Unable to draw the sprite \"" + sprite.Name() +
-                        "\": " + (surface ? SdlError() : error));
-    spriteImages_.emplace(key, image);  // a failure is remembered, not retried every frame
-    return image;
 }
 
 }  // namespace rotavo::platform

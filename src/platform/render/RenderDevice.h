@@ -3,13 +3,15 @@
 #include <filesystem>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/render/Image.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/render/SpriteRasterizer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -68,10 +70,18 @@ public:
 
     SDL_Texture* CreateImageTexture(int width, int height);
     SDL_Texture* CreateTargetTexture(int width, int height);
-    // The sprite rasterized for drawing at `scale` times its own size (SVGs come in steps of
-    // half an octave; PNGs at their own size), in the atlas when small; the silhouette is the
-    // same shape in white, for flashes. Empty when the picture cannot be made.
+    // The sprite rasterized for drawing at `scale` times its own size (SVGs at the drawn size,
+    // rounded up to an eighth of an octave; PNGs at their own size), in the atlas when small;
+    // the silhouette is the same shape in white, for flashes. Empty when the picture cannot be
+    // made. Pictures are made off the main thread: while one is being made, the nearest size
+    // of the same sprite stands in; with none to stand in, it is empty and the pass that
+    // asked must call FinishAwaitedSprites and submit again.
     SpriteImage SpriteTexture(const Sprite& sprite, float scale, bool silhouette);
+    // Waits for every picture being made and uploads them; true when a SpriteTexture call since
+    // the last one came back empty for want of its picture (the pass is to be submitted again).
+    bool FinishAwaitedSprites();
+    // Uploads the pictures made since the last call, without waiting.
+    void UploadFinishedSprites();
     // Plain white, for flat shapes, and a soft round dot, the default particle.
     SDL_Texture* WhiteTexture() const { return white_; }
     SDL_Texture* DotTexture() const { return dot_; }
@@ -81,6 +91,9 @@ private:
     void OpenSurface();
     void SetWindowIcon(const std::filesystem::path& file);
     void MakeBuiltInTextures();
+    void UploadSprites(std::vector<SpriteRasterizer::Result> results);
+    // Ends a headless frame as a present does in a window: drawn before the next one starts.
+    void FinishFrame();
 
     DeviceOptions options_;
     SDL_Window* window_ = nullptr;
@@ -101,7 +114,16 @@ private:
     SDL_Texture* white_ = nullptr;
     SDL_Texture* dot_ = nullptr;
     std::unique_ptr<SpriteAtlas> atlas_;
-    std::unordered_map<std::uint64_t, SpriteImage> spriteImages_;
+    struct SpriteRaster {
+        SpriteImage image;
+        bool ready = false;
+        std::string name;
+    };
+    // By sprite, silhouette and size step, so the sizes of one sprite sit together.
+    std::map<std::uint64_t, SpriteRaster> spriteRasters_;
+    std::unique_ptr<SpriteRasterizer> rasterizer_;
+    bool spritesAwaited_ = false;
+    void (*glFinish_)() = nullptr;
 };
 
 }  // namespace rotavo::platform

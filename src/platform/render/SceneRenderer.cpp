@@ -17,6 +17,7 @@ namespace rotavo::platform {
 
 void SceneRenderer::RenderFrame(RenderDevice& device, OverlayQueue& overlay) {
     SortingLayers::Names();  // picks up the names of a new content folder
+    device.UploadFinishedSprites();
     std::vector<Camera*> cameras = Camera::AllCameras();
     for (Camera* camera : cameras)
         if (camera->TargetTexture()) RenderCamera(device, *camera);
@@ -59,9 +60,15 @@ void SceneRenderer::RenderCamera(RenderDevice& device, const Camera& camera) {
     camera.ViewBounds(view.min, view.max);
     float pixelsPerUnit =
         static_cast<float>(camera.PixelHeight()) / (2.f * std::max(camera.orthographicSize, 1e-4f));
-    list_.Begin(device, camera.WorldToPixels(), view, pixelsPerUnit);
-    for (const Renderer* r : Renderer::All())
-        if (r->IsActiveAndEnabled() && camera.SeesLayer(r->gameObject().Layer())) r->Submit(list_);
+    auto submit = [&] {
+        list_.Begin(device, camera.WorldToPixels(), view, pixelsPerUnit);
+        for (const Renderer* r : Renderer::All())
+            if (r->IsActiveAndEnabled() && camera.SeesLayer(r->gameObject().Layer()))
+                r->Submit(list_);
+    };
+    submit();
+    // Pictures seen for the first time are made together, then the pass is submitted again.
+    if (device.FinishAwaitedSprites()) submit();
     list_.Draw(true);
 }
 

@@ -90,8 +90,7 @@ SpriteAtlas::Page* SpriteAtlas::NewPage() {
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    std::vector<std::uint8_t> clear(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE * 4, 0);
-    SDL_UpdateTexture(texture, nullptr, clear.data(), PAGE_SIZE * 4);
+    // Left uncleared: only the pictures and their borders are ever sampled.
     pages_.push_back({texture, {}, 0});
     return &pages_.back();
 }

@@ -16,6 +16,8 @@ struct SpriteImage {
     SDL_Texture* texture = nullptr;
     Vector2 uvMin{0.f, 0.f};
     Vector2 uvMax{1.f, 1.f};
+    // Every pixel of the picture is fully opaque: drawn without blending at full alpha.
+    bool opaque = false;
 
     explicit operator bool() const { return texture != nullptr; }
     // A coordinate over the picture (0..1) to one over the texture.

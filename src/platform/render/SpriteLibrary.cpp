@@ -7,6 +7,7 @@
 #include "platform/files/ContentFolder.h"
 #include "platform/files/FileSystem.h"
 #include "platform/render/SdlImage.h"
+#include "platform/render/SvgHeader.h"
 
 namespace rotavo::platform {
 
@@ -51,15 +52,22 @@ std::shared_ptr<const Sprite> Read(std::string_view name, const fs::path& file) 
                         error);
         return nullptr;
     }
-    // Decoding once at the picture's own size checks the file and gives that size.
-    SurfacePtr surface = LoadSurface(*bytes, 0, &error);
-    if (!surface) {
-        Logger::Warning("Sprite \"" + std::string(name) + "\": " + shown + " is damaged: " + error);
-        return nullptr;
-    }
     bool vector = file.extension() == ".svg";
+    // An SVG tells its size in its first tag, so it is first rasterized where it is drawn, at
+    // the size it is drawn. Anything else is decoded once here, which checks it and gives the
+    // size.
+    std::optional<PixelSize> size = vector ? ReadSvgSize(*bytes) : std::nullopt;
+    if (!size) {
+        SurfacePtr surface = LoadSurface(*bytes, 0, &error);
+        if (!surface) {
+            Logger::Warning("Sprite \"" + std::string(name) + "\": " + shown +
+                            " is damaged: " + error);
+            return nullptr;
+        }
+        size = PixelSize{surface->w, surface->h};
+    }
     return std::make_shared<const Sprite>(std::string(name), file, std::move(*bytes), vector,
-                                          surface->w, surface->h);
+                                          size->width, size->height);
 }
 
 }  // namespace

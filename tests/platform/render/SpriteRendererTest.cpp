@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/engine/Logger.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/SpriteLibrary.h"
@@ -164,6 +167,28 @@ TEST_F(SpriteRendererTest, LargeVectorSpritesAreRasterizedSharp) {
     EXPECT_TRUE(Near(frame.PixelAt(640, 360), RED));
     EXPECT_TRUE(Near(frame.PixelAt(640 + 33, 360), RED));
     EXPECT_TRUE(Near(frame.PixelAt(640 + 40, 360), BLUE));
+}
+
+TEST_F(SpriteRendererTest, AGrowingSpriteNeverGoesMissingWhileItsSharperPictureIsMade) {
+    content.Write(
+        "sprites/Stripe.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+        R"(<rect width="10" height="10" fill="#0000ff"/><rect x="4.5" width="1" height="10" fill="#ff0000"/></svg>)");
+    SpriteRenderer& stripe = MakeSprite("Stripe");
+    stripe.size = {1.f, 1.f};
+    EXPECT_TRUE(Near(Frame().PixelAt(640, 360), RED));
+    stripe.size = {10.f, 10.f};
+    // The small picture stands in, blown up, until the large one is made.
+    Image frame = Frame();
+    EXPECT_TRUE(Near(frame.PixelAt(640, 360), RED));
+    EXPECT_TRUE(Near(frame.PixelAt(640 + 300, 360), BLUE));
+    bool sharp = false;
+    for (int i = 0; i < 500 && !sharp; ++i) {
+        frame = Frame();
+        sharp = Near(frame.PixelAt(640 + 33, 360), RED) && Near(frame.PixelAt(640 + 40, 360), BLUE);
+        if (!sharp) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(sharp);
 }
 
 TEST(SpriteLibraryTest, FoldersListSheetsAndSvgWinsOverPng) {

@@ -1,0 +1,152 @@
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game run as a player starts it, in a fresh data folder, with the sprite cache in a folder
+// of the benchmark's own. What it printed last, how long it took and its peak memory.
+struct GameRun {
+    nlohmann::json summary;
+    double wallSeconds = 0.0;
+    double peakMegabytes = 0.0;
+};
+
+GameRun RunGame(const std::vector<std::string>& flags, const fs::path& cache) {
+    GameRun run;
+    std::string data = (fs::temp_directory_path() / "rotavo-bench-XXXXXX").string();
+    if (!::mkdtemp(data.data())) return run;
+    std::vector<std::string> arguments{ROTAVO_EXECUTABLE, "--data-dir", data, "--headless"};
+    arguments.insert(arguments.end(), flags.begin(), flags.end());
+    int output[2];
+    if (::pipe(output) != 0) return run;
+    auto start = std::chrono::steady_clock::now();
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        ::dup2(output[1], STDOUT_FILENO);
+        int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, STDERR_FILENO);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(output[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(output[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
+    ::close(output[0]);
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    run.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    std::error_code ignored;
+    fs::remove_all(data, ignored);
+    size_t line = text.rfind("\n{");
+    line = line == std::string::npos ? text.find('{') : line + 1;
+    if (line != std::string::npos)
+        run.summary =
+            nlohmann::json::parse(text.substr(line, text.find('\n', line) - line), nullptr, false);
+    return run;
+}
+
+fs::path FreshCacheFolder() {
+    std::string folder = (fs::temp_directory_path() / "rotavo-bench-cache-XXXXXX").string();
+    return ::mkdtemp(folder.data()) ? fs::path(folder) : fs::path();
+}
+
+// From the start of the process to the end of the oil rig's first drawn frame (the process
+// ends right after it). Cold: no sprite cache, every sprite rasterized; warm: the cache a
+// previous start left.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    bool warm = state.range(0) != 0;
+    fs::path cache = FreshCacheFolder();
+    const std::vector<std::string> flags{"--scene", "testscene", "--frames", "1", "--seed", "1"};
+    if (warm) RunGame(flags, cache);
+    for (auto _ : state) {
+        if (!warm) {
+            std::error_code ignored;
+            fs::remove_all(cache / "Rotavo", ignored);
+        }
+        GameRun run = RunGame(flags, cache);
+        if (!run.summary.is_object()) {
+            state.SkipWithError("the game printed no summary");
+            break;
+        }
+        state.SetIterationTime(run.wallSeconds);
+        state.counters["peakMB"] = run.peakMegabytes;
+    }
+    std::error_code ignored;
+    fs::remove_all(cache, ignored);
+    state.SetLabel(warm ? "warm sprite cache" : "cold sprite cache");
+}
+BENCHMARK(BM_StartupToFirstFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The built-in pilot on the oil rig from a given stage, drawn at 1280 x 720 for twenty
+// simulated seconds: simulated seconds per wall second, and the memory the run ended with at
+// most.
+constexpr int DRAWN_FRAMES = 20 * 60;
+
+void BM_PilotDrawn(benchmark::State& state) {
+    fs::path cache = FreshCacheFolder();
+    const std::vector<std::string> flags{"--autopilot",
+                                         "--scene",
+                                         "testscene",
+                                         "--stage",
+                                         std::to_string(state.range(0)),
+                                         "--seed",
+                                         "1",
+                                         "--frames",
+                                         std::to_string(DRAWN_FRAMES)};
+    RunGame({"--scene", "testscene", "--frames", "1"}, cache);  // sprites in the cache, as played
+    GameRun run;
+    for (auto _ : state) {
+        run = RunGame(flags, cache);
+        if (!run.summary.is_object()) {
+            state.SkipWithError("the game printed no summary");
+            break;
+        }
+        state.SetIterationTime(run.wallSeconds);
+    }
+    std::error_code ignored;
+    fs::remove_all(cache, ignored);
+    if (!run.summary.is_object()) return;
+    double sim = run.summary["simSeconds"].get<double>();
+    state.counters["simPerWall"] = sim / run.summary["wallSeconds"].get<double>();
+    state.counters["peakMB"] = run.peakMegabytes;
+    state.SetLabel("stage " + std::to_string(state.range(0)));
+}
+BENCHMARK(BM_PilotDrawn)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(30)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
