@@ -33,6 +33,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "progress/RotavoModel.h"
 #include "services/ads/RemovedAllAdsManager.h"
+#include "services/share/ShareButton.h"
 #include "services/share/ShareUtil.h"
 
 namespace rotavo {
@@ -57,6 +58,7 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<RemovedAllAdsManager>("RemovedAllAdsManager");
     ComponentRegistry::Register<TrackingRadar>("TrackingRadar");
     ComponentRegistry::Register<ShareUtil>("ShareUtil");
+    ComponentRegistry::Register<ShareButton>("ShareButton");
     ComponentRegistry::Register<MenuManager>("MenuManager");
     ComponentRegistry::Register<HudMenu>("HudMenu");
     ComponentRegistry::Register<PauseMenu>("PauseMenu");
