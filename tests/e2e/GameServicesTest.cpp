@@ -1,0 +1,54 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/GameProcess.h"
+#include "support/TempFolder.h"
+
+namespace rotavo::test {
+namespace {
+
+constexpr const char* LIST = "MenuCanvas/GameServicesView/Panel/AchievementsPage/List/";
+
+// A new player's runs of the game, headless from the splash screen on, in a data folder of their
+// own: the main menu signs them in, so what they earn in play is kept for the next run.
+class GameServicesEndToEndTest : public ::testing::Test {
+protected:
+    nlohmann::json Run(const std::string& arguments, const std::string& script) {
+        std::ofstream(scriptFile, std::ios::binary) << script;
+        GameRun run = RunGame("--headless --seed 1 --data-dir '" + data.string() + "' --input '" +
+                              scriptFile.string() + "' " + arguments);
+        return ScriptedRunSummary(run);
+    }
+
+    TempFolder root;
+    const std::filesystem::path data = root / "data";
+    const std::filesystem::path scriptFile = root / "script.json";
+};
+
+TEST_F(GameServicesEndToEndTest, AnAchievementEarnedInPlayShowsUnlockedAfterARestart) {
+    // The pilot's fifth rescue, in the second stage, is "Getting Warmed Up".
+    nlohmann::json played =
+        Run("--autopilot --stages 2 --frames 20000",
+            R"([{"at": 4.0, "click": {"text": "YES"}}, {"at": 6.0, "click": {"text": "PLAY"}}])");
+    ASSERT_EQ(played["stagesCleared"], 2) << played.dump();
+
+    nlohmann::json summary = Run("--frames 400", R"([{"at": 4.0, "click": {"text": "ACHIEVEMENTS"}},
+        {"at": 5.0, "click": {"text": ">"}}])");
+    EXPECT_EQ(
+        UiElement(summary, "MenuCanvas/GameServicesView/Panel/AchievementsPage/Summary")["text"],
+        "1 OF 28 UNLOCKED")
+        << summary["ui"].dump();
+    std::string status =
+        UiElement(summary, std::string(LIST) + "achievement_getting_warmed_up/Status")
+            .value("text", "");
+    EXPECT_EQ(status.rfind("UNLOCKED ", 0), 0u) << status;
+    EXPECT_EQ(UiElement(summary, std::string(LIST) + "achievement_ace_pilot/Status")["text"],
+              "LOCKED");
+}
+
+}  // namespace
+}  // namespace rotavo::test
