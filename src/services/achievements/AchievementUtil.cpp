@@ -1,6 +1,5 @@
 #include "services/achievements/AchievementUtil.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "services/gameservices/GameServices.h"

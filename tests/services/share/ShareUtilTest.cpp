@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "level/LevelConfig.h"
+#include "level/LevelSandbox.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderFixture.h"
@@ -104,6 +105,21 @@ TEST_F(ShareUtilDrawnTest, TheShareButtonCopiesTheBoastAndShowsWhereTheScreensho
               "Copied to the clipboard. Screenshot: " + ShareUtil::ScreenshotPath().string());
     StepSeconds(shareButton.noteSeconds);
     EXPECT_FALSE(note.ActiveSelf());
+}
+
+class ShareTextTest : public LevelSandbox {};
+
+TEST_F(ShareTextTest, TheBoastsNameTheStageOrTheSurvivalTimeThenTheStorePage) {
+    LevelConfig::levelNumber = 12;
+    LoadLevel();
+    config().stopwatchTimer = 75.5f;
+    auto& share = GameObject::Create(scene(), "Share").AddComponent<ShareUtil>();
+    share.storeAddress = "https://example.com/rotavo";
+    EXPECT_EQ(share.ShareTextAndroid(),
+              "I got to stage 12 in @RotavoGame! #gettotherotavo https://example.com/rotavo");
+    EXPECT_EQ(share.ShareTextSurvivalAndroid(),
+              "I survived 01:15:500 seconds in @RotavoGame SURVIVAL mode! #gettotherotavo "
+              "https://example.com/rotavo");
 }
 
 }  // namespace
