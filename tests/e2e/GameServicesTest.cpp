@@ -48,6 +48,21 @@ TEST_F(GameServicesEndToEndTest, AnAchievementEarnedInPlayShowsUnlockedAfterARes
     EXPECT_EQ(status.rfind("UNLOCKED ", 0), 0u) << status;
     EXPECT_EQ(UiElement(summary, std::string(LIST) + "achievement_ace_pilot/Status")["text"],
               "LOCKED");
+
+    // A damaged file costs its unlocks, not the game: it is kept aside and the view opens empty.
+    std::ofstream(data / "achievements.json", std::ios::binary) << "{\"unlocked\": [";
+    std::ofstream(data / "achievements.json.bak", std::ios::binary) << "damaged too";
+    std::ofstream(scriptFile, std::ios::binary)
+        << R"([{"at": 4.0, "click": {"text": "ACHIEVEMENTS"}}])";
+    GameRun damaged = RunGame("--headless --seed 1 --frames 330 --data-dir '" + data.string() +
+                              "' --input '" + scriptFile.string() + "'");
+    EXPECT_NE(damaged.output.find("Unable to read the unlocked achievements"), std::string::npos)
+        << damaged.output;
+    summary = ScriptedRunSummary(damaged);
+    EXPECT_EQ(
+        UiElement(summary, "MenuCanvas/GameServicesView/Panel/AchievementsPage/Summary")["text"],
+        "0 OF 28 UNLOCKED");
+    EXPECT_TRUE(std::filesystem::exists(data / "achievements.json.damaged"));
 }
 
 }  // namespace
