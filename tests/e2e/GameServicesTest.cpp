@@ -30,11 +30,15 @@ protected:
 };
 
 TEST_F(GameServicesEndToEndTest, AnAchievementEarnedInPlayShowsUnlockedAfterARestart) {
-    // The pilot's fifth rescue, in the second stage, is "Getting Warmed Up".
+    // A returning player with four rescues behind them: the pilot's next one is the fifth,
+    // "Getting Warmed Up".
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "preferences.json", std::ios::binary)
+        << R"({"floats": {}, "ints": {"stats.SAVES": 4}, "strings": {}})";
     nlohmann::json played =
-        Run("--autopilot --stages 2 --frames 20000",
+        Run("--autopilot --stages 1 --frames 12000",
             R"([{"at": 4.0, "click": {"text": "YES"}}, {"at": 6.0, "click": {"text": "PLAY"}}])");
-    ASSERT_EQ(played["stagesCleared"], 2) << played.dump();
+    ASSERT_EQ(played["stagesCleared"], 1) << played.dump();
 
     nlohmann::json summary = Run("--frames 400", R"([{"at": 4.0, "click": {"text": "ACHIEVEMENTS"}},
         {"at": 5.0, "click": {"text": ">"}}])");
