@@ -35,12 +35,14 @@
 #include "frontend/hangar/SelectLevelDialog.h"
 #include "frontend/hangar/SelectRotavo.h"
 #include "frontend/hangar/UiBar.h"
+#include "frontend/mainmenu/AchievementList.h"
 #include "frontend/mainmenu/ConfigureMenu.h"
 #include "frontend/mainmenu/CreditsMenu.h"
 #include "frontend/mainmenu/FeedbackButton.h"
 #include "frontend/mainmenu/GDPRDialog.h"
 #include "frontend/mainmenu/GameServicesView.h"
 #include "frontend/mainmenu/HideWithoutAddress.h"
+#include "frontend/mainmenu/LeaderboardContent.h"
 #include "frontend/mainmenu/LoadingScreen.h"
 #include "frontend/mainmenu/MainMenu.h"
 #include "frontend/mainmenu/ModalDialog.h"
@@ -79,6 +81,8 @@ void RegisterFrontendComponents() {
     platform::ComponentRegistry::Register<HideWithoutAddress>("HideWithoutAddress");
     platform::ComponentRegistry::Register<LoadingScreen>("LoadingScreen");
     platform::ComponentRegistry::Register<GameServicesView>("GameServicesView");
+    platform::ComponentRegistry::Register<AchievementList>("AchievementList");
+    platform::ComponentRegistry::Register<LeaderboardContent>("LeaderboardContent");
     platform::ComponentRegistry::Register<ModalDialog>("ModalDialog");
     platform::ComponentRegistry::Register<NavigationFocus>("NavigationFocus");
     platform::ComponentRegistry::Register<SelectRotavo>("SelectRotavo");

@@ -38,6 +38,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "progress/RotavoModel.h"
 #include "services/ads/RemovedAllAdsManager.h"
+#include "services/share/ShareButton.h"
 #include "services/share/ShareUtil.h"
 
 namespace rotavo {
@@ -64,6 +65,7 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<RemovedAllAdsManager>("RemovedAllAdsManager");
     ComponentRegistry::Register<TrackingRadar>("TrackingRadar");
     ComponentRegistry::Register<ShareUtil>("ShareUtil");
+    ComponentRegistry::Register<ShareButton>("ShareButton");
     ComponentRegistry::Register<MenuManager>("MenuManager");
     ComponentRegistry::Register<HudMenu>("HudMenu");
     ComponentRegistry::Register<PauseMenu>("PauseMenu");

@@ -39,6 +39,8 @@
 #include "services/achievements/AchievementUtil.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsEvents.h"
+#include "services/gameservices/GameServices.h"
 #include "services/logging/Log.h"
 #include "services/rating/AppiraterUtil.h"
 #include "services/share/ShareUtil.h"
@@ -384,13 +386,19 @@ Sequence LevelConfig::Continue() {
     SendEvent("die");
     co_await WaitForSeconds{Random::Shared().Range(CONTINUE_MIN_DELAY, CONTINUE_MAX_DELAY)};
     if (levelState == LevelState::CONTINUE) TakeScreenshot();
+    SendScoreToLeaderboard(GetScore());
     co_await WaitForSeconds{CONTINUE_OFFER_DELAY};
+    SendScoreToLeaderboard(GetScore());
     // The player may have ended the run with the back key meanwhile.
     if (levelState != LevelState::CONTINUE) co_return;
     if (!ContinuePossibleWithCoins() && !ContinuePossibleWithVideo())
         Die();
     else if (MenuManager* menus = menuManager.Get())
         menus->ShowContinueMenu();
+}
+
+void LevelConfig::SendScoreToLeaderboard(std::int64_t score) const {
+    GameServices::ReportScore(score, GetLeaderboardId());
 }
 
 bool LevelConfig::ContinuePossibleWithCoins() {
@@ -414,7 +422,7 @@ void LevelConfig::ContinueWithCoins() {
 
 void LevelConfig::ContinueWithVideo() {
     SendEvent("continueAds");
-    Analytics::CustomEvent("watchAd");
+    Analytics::CustomEvent(AnalyticsEvents::WATCH_AD);
     AppiraterUtil::SignificantAppiraterEvent();
     AdManager* ads = adManager.Get();
     if (!ads) {
@@ -474,7 +482,7 @@ Sequence LevelConfig::Restart(float waitForSeconds) {
 }
 
 void LevelConfig::StartOver() {
-    SendEvent("startOver");
+    SendEvent(AnalyticsEvents::START_OVER);
     Time::SetTimeScale(1.f);
     levelNumber = 1;
     StartSequence(Restart(0.f));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -92,6 +93,8 @@ public:
     virtual bool ContinuePossibleWithVideo();
     // Started by the helicopter when it dies: the continue offer, or the end of the run.
     virtual platform::Sequence Continue();
+    // Keeps the score on the level's board of the game services (a local one on the desktop).
+    void SendScoreToLeaderboard(std::int64_t score) const;
 
     // True while the current level's controller is RUNNING; hazards act only then.
     static bool IsRunning();

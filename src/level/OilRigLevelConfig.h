@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/LevelConfig.h"
+#include "services/gameservices/GooglePlayGamesConstants.h"
 
 namespace rotavo {
 
@@ -8,7 +9,7 @@ namespace rotavo {
 class OilRigLevelConfig : public LevelConfig {
 public:
     static constexpr const char* ASSET_PATH = "Oil Rig/";
-    static constexpr const char* LEADERBOARD_ID = "leaderboard_highscore";
+    static constexpr const char* LEADERBOARD_ID = GooglePlayGamesConstants::leaderboard_highscore;
 
     std::string GetAssetPath() const override { return ASSET_PATH; }
     float GetSpawnRotation(platform::Vector3 /*pos*/) override { return 0.f; }

@@ -14,6 +14,7 @@
 #include "progress/Timers.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsEvents.h"
 #include "services/logging/Log.h"
 #include "services/notifications/PushNotificationUtil.h"
 #include "services/rating/AppiraterUtil.h"
@@ -73,8 +74,8 @@ void CoinDoubler::DoActivate(bool adFinished) {
         Localization::Get(Constants::NOTIFICATION_COIN_DOUBLER_AVAILABLE), fireDate, false,
         Constants::COIN_DOUBLER_ID);
     AppiraterUtil::SignificantAppiraterEvent();
-    Analytics::CustomEvent("useCoinDoubler");
-    Analytics::CustomEvent("watchAd");
+    Analytics::CustomEvent(AnalyticsEvents::USE_COIN_DOUBLER);
+    Analytics::CustomEvent(AnalyticsEvents::WATCH_AD);
     if (SelectRotavo* screen = selectRotavo.Get()) screen->HighlightPlayButton();
     OpenDialog();
 }

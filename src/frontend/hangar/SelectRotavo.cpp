@@ -33,6 +33,7 @@
 #include "services/achievements/AchievementUtil.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsEvents.h"
 #include "services/logging/Log.h"
 
 namespace rotavo {
@@ -401,7 +402,7 @@ void SelectRotavo::GiveCoinsForAd(bool adFinished) {
     GlobalPlayerState::Save();
     RefreshCoinDisplay();
     Analytics::CustomEvent("watchCoinAd");
-    Analytics::CustomEvent("watchAd");
+    Analytics::CustomEvent(AnalyticsEvents::WATCH_AD);
     Timers::ResetTimer(Timer::STORE_COIN_REWARD_COOLDOWN);
     if (auto* widget = SceneManager::FindObjectOfType<CoinsWithAddButton>())
         widget->PlayCoinEffect();
@@ -421,7 +422,7 @@ void SelectRotavo::DiscountDesertWithAd(bool adFinished) {
     GlobalPlayerState::Instance().SetDesertCost(GlobalPlayerState::DISCOUNTED_DESERT_COST);
     GlobalPlayerState::Save();
     Analytics::CustomEvent("watchDiscountAd");
-    Analytics::CustomEvent("watchAd");
+    Analytics::CustomEvent(AnalyticsEvents::WATCH_AD);
     if (desertWithAdCallback) desertWithAdCallback();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Component.h"
 
 namespace rotavo {
@@ -8,8 +10,11 @@ namespace platform::ui {
 class Text;
 }
 
-// The game's own screen for the game services' leaderboards and achievements, over the menu.
-// Until there are boards and achievements to list it says so; CLOSE or the back key leaves it.
+class AchievementList;
+class LeaderboardContent;
+
+// The game's own screen for the game services over the menu: the leaderboards of the three
+// levels, or the achievements page by page. CLOSE or the back key leaves it.
 class GameServicesView : public platform::Component {
 public:
     enum class Content { LEADERBOARDS, ACHIEVEMENTS };
@@ -17,6 +22,11 @@ public:
     platform::Ref<platform::ui::Text> title;
     // Says who is signed in.
     platform::Ref<platform::ui::Text> userText;
+    // The two pages; the one shown is filled anew each time the view opens.
+    platform::Ref<platform::GameObject> leaderboardsPage;
+    platform::Ref<platform::GameObject> achievementsPage;
+    std::vector<platform::Ref<LeaderboardContent>> leaderboards;
+    platform::Ref<AchievementList> achievementList;
 
     void Reflect(platform::Fields& fields) override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace rotavo {
@@ -47,14 +49,32 @@ enum class AchievementEnum {
     VACUUM_ROTAVO
 };
 
-// The one entry for unlocking an achievement. Each trigger reports the achievement as complete
-// again; the reports of this process can be read back (the achievements view and tests do).
+// The one entry for unlocking an achievement: gameplay names it, the utility reports it as
+// complete to the game services under its identifier, again each time its condition is met
+// (the services keep it unlocked). Signed out, the trigger is lost, as on the phones.
 class AchievementUtil {
 public:
+    // An achievement the game services know, with the keys of its texts in the localization.
+    struct Entry {
+        AchievementEnum achievement;
+        std::string id;
+        std::string titleKey;        // "achievement.<name>.title"
+        std::string descriptionKey;  // "achievement.<name>.description"
+    };
+
     static void TriggerAchievement(AchievementEnum achievement);
-    // Every trigger of this process, in order.
+    // Every achievement with an identifier, in the enumeration's order; the others (the
+    // enumeration's unfinished ideas) are unknown to the services.
+    static const std::vector<Entry>& AndroidIds();
+    static std::optional<AchievementEnum> AchievementForId(const std::string& id);
+
+    // Every trigger of this process, in order, signed in or not (the conditions met).
     static const std::vector<AchievementEnum>& Triggered();
     static void ClearTriggered();
+
+private:
+    // Empty for an achievement the services do not know, which they then refuse.
+    static std::string GetAchievementId(AchievementEnum achievement);
 };
 
 }  // namespace rotavo

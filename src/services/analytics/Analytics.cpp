@@ -20,6 +20,19 @@ std::string LocalTimeText() {
     return text;
 }
 
+void RotateIfFull(const std::filesystem::path& file) {
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size < Analytics::MAX_LOG_BYTES) return;
+    std::filesystem::rename(file, platform::DataFolder::Resolve(Analytics::ROTATED_LOG_FILE),
+                            error);
+    static bool warned = false;
+    if (error && !warned)
+        platform::Logger::Warning("Unable to rotate the analytics log " + file.string() + ": " +
+                                  error.message());
+    warned = warned || error;
+}
+
 }  // namespace
 
 void Analytics::CustomEvent(std::string_view name) {
@@ -32,6 +45,7 @@ void Analytics::CustomEvent(std::string_view name, const nlohmann::json& data) {
     // An append-only log: a crash can cost at most its last line, so it is not rewritten whole
     // like the files that hold state.
     std::filesystem::path file = platform::DataFolder::Resolve(LOG_FILE);
+    RotateIfFull(file);
     std::ofstream out(file, std::ios::app | std::ios::binary);
     out << line.dump() << '\n';
     out.flush();

@@ -1,13 +1,17 @@
 #include "services/gameservices/GameServices.h"
 
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "frontend/mainmenu/GameServicesView.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/files/DataFolder.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/tween/Tweens.h"
+#include "services/gameservices/LocalAchievements.h"
+#include "services/gameservices/LocalLeaderboards.h"
 #include "services/logging/Log.h"
 
 namespace rotavo {
@@ -23,10 +27,18 @@ struct State {
     bool authenticated = false;
     bool debugLog = false;
     GameServices::SignInOutcome outcome = GameServices::SignInOutcome::SUCCESS;
+    std::unique_ptr<LocalAchievements> achievements;
+    std::unique_ptr<LocalLeaderboards> leaderboards;
 };
 
+State FreshState() {
+    State state;
+    state.configuration = GameServices::DefaultConfiguration();
+    return state;
+}
+
 State& Services() {
-    static State state;
+    static State state = FreshState();
     return state;
 }
 
@@ -114,6 +126,32 @@ void GameServices::AuthenticateSilently(SignInCallback callback) {
     Answer(success, std::move(callback));
 }
 
+void GameServices::ReportProgress(const std::string& achievementId, double progress) {
+    if (!Services().authenticated) return;
+    if (progress >= 100.0) Achievements().Unlock(achievementId);
+}
+
+void GameServices::ReportScore(std::int64_t score, const std::string& leaderboardId) {
+    if (!Services().authenticated) return;
+    Leaderboards().Report(leaderboardId, LocalUserName(), score);
+}
+
+LocalAchievements& GameServices::Achievements() {
+    State& state = Services();
+    if (!state.achievements)
+        state.achievements = std::make_unique<LocalAchievements>(
+            platform::DataFolder::Resolve(LocalAchievements::FILE_NAME));
+    return *state.achievements;
+}
+
+LocalLeaderboards& GameServices::Leaderboards() {
+    State& state = Services();
+    if (!state.leaderboards)
+        state.leaderboards = std::make_unique<LocalLeaderboards>(
+            platform::DataFolder::Resolve(LocalLeaderboards::FILE_NAME));
+    return *state.leaderboards;
+}
+
 void GameServices::ShowLeaderboardUI() {
     ShowView(GameServicesView::Content::LEADERBOARDS);
 }
@@ -127,7 +165,7 @@ void GameServices::SetSignInOutcome(SignInOutcome outcome) {
 }
 
 void GameServices::Reset() {
-    Services() = State{};
+    Services() = FreshState();
 }
 
 }  // namespace rotavo

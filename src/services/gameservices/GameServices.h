@@ -1,12 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace rotavo {
 
+class LocalAchievements;
+class LocalLeaderboards;
+
 // The game services of the desktop build: the local user signs in on this machine, and the
-// leaderboards and achievements open in the game's own view. Sign-in answers arrive a moment
+// leaderboards and achievements open in the game's own view. Unlocks and scores are kept in the
+// data folder (LocalAchievements, LocalLeaderboards); like a real service's they count only while
+// the player is signed in. Sign-in answers arrive a moment
 // later on the main thread, as a real service's do, so callers never rely on an answer at once.
 class GameServices {
 public:
@@ -35,13 +41,21 @@ public:
     // Succeeds only for a user who signed in interactively before; never asks anything.
     static void AuthenticateSilently(SignInCallback callback);
 
+    // `progress` in percent; 100 or more unlocks the achievement. Signed out, nothing happens.
+    static void ReportProgress(const std::string& achievementId, double progress);
+    // Keeps `score` when it is the local player's best on the board. Signed out, nothing happens.
+    static void ReportScore(std::int64_t score, const std::string& leaderboardId);
+    // What the services keep, read from the data folder on first use.
+    static LocalAchievements& Achievements();
+    static LocalLeaderboards& Leaderboards();
+
     // Open the game's view; nothing but a warning while signed out or without a view.
     static void ShowLeaderboardUI();
     static void ShowAchievementsUI();
 
     // What the next sign-ins answer (tests; SUCCESS by default).
     static void SetSignInOutcome(SignInOutcome outcome);
-    // Signed out, not activated, the default outcome.
+    // Signed out, not activated, the default outcome; the kept files are read again on next use.
     static void Reset();
 };
 

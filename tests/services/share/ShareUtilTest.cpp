@@ -5,14 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include "level/LevelConfig.h"
+#include "level/LevelSandbox.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/Texture.h"
+#include "platform/system/Clipboard.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "services/share/ShareButton.h"
 #include "support/EngineTest.h"
 
 namespace rotavo::test {
@@ -73,6 +78,48 @@ TEST_F(ShareUtilDrawnTest, TheScreenshotIsWhatTheMainCameraSeesWithoutTheMenus) 
     std::optional<Image> pixels = texture->ReadPixels(3);
     ASSERT_TRUE(pixels);
     EXPECT_EQ(pixels->PixelAt(160, 90), RED);
+}
+
+// With a display the boast goes to the clipboard a second after the button, and the button's
+// note tells where the screenshot is until its time is up.
+TEST_F(ShareUtilDrawnTest, TheShareButtonCopiesTheBoastAndShowsWhereTheScreenshotIs) {
+    auto& share = GameObject::Create("Share").AddComponent<ShareUtil>();
+    share.storeAddress = "https://example.com/rotavo";
+    GameObject& button = GameObject::Create("ShareButton");
+    GameObject& note = GameObject::Create("Note", &button.transform());
+    ui::Text& noteText = GameObject::Create("Text", &note.transform()).AddComponent<ui::Text>();
+    note.SetActive(false);
+    auto& shareButton = button.AddComponent<ShareButton>();
+    shareButton.note = &note;
+    LevelConfig::levelNumber = 12;
+    ASSERT_TRUE(Clipboard::SetText("before"));
+
+    shareButton.Share();
+    StepSeconds(ShareUtil::SHARE_DELAY_SECONDS - 0.1);
+    EXPECT_EQ(Clipboard::GetText(), "before") << "the share waits its second";
+    StepSeconds(0.2);
+    EXPECT_EQ(Clipboard::GetText(),
+              "I got to stage 12 in @RotavoGame! #gettotherotavo https://example.com/rotavo");
+    EXPECT_TRUE(note.ActiveSelf());
+    EXPECT_EQ(noteText.text,
+              "Copied to the clipboard. Screenshot: " + ShareUtil::ScreenshotPath().string());
+    StepSeconds(shareButton.noteSeconds);
+    EXPECT_FALSE(note.ActiveSelf());
+}
+
+class ShareTextTest : public LevelSandbox {};
+
+TEST_F(ShareTextTest, TheBoastsNameTheStageOrTheSurvivalTimeThenTheStorePage) {
+    LevelConfig::levelNumber = 12;
+    LoadLevel();
+    config().stopwatchTimer = 75.5f;
+    auto& share = GameObject::Create(scene(), "Share").AddComponent<ShareUtil>();
+    share.storeAddress = "https://example.com/rotavo";
+    EXPECT_EQ(share.ShareTextAndroid(),
+              "I got to stage 12 in @RotavoGame! #gettotherotavo https://example.com/rotavo");
+    EXPECT_EQ(share.ShareTextSurvivalAndroid(),
+              "I survived 01:15:500 seconds in @RotavoGame SURVIVAL mode! #gettotherotavo "
+              "https://example.com/rotavo");
 }
 
 }  // namespace
