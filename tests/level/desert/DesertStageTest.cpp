@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/hangar/LevelUnlockDiscountOfferDialog.h"
+#include "frontend/hangar/SelectLevelDialog.h"
+#include "frontend/hangar/SelectRotavo.h"
 #include "level/Blocker.h"
 #include "level/LevelConfig.h"
 #include "level/Platform.h"
@@ -18,6 +21,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "progress/Constants.h"
+#include "progress/GlobalPlayerState.h"
 #include "support/EngineTest.h"
 
 namespace rotavo::test {
@@ -95,6 +99,33 @@ TEST_F(DesertStageTest, ModulesAndTheRaftStandOnTheSand) {
             EXPECT_EQ(spawn->transform().Rotation(), 0.f);
         }
     }
+}
+
+TEST_F(DesertStageTest, BoughtInTheHangarTheDesertIsFlown) {
+    GlobalPlayerState::Instance().coins = 300;
+    SceneManager::LoadScene("selectrotavo");
+    Step(2);
+    SceneManager::FindObjectOfType<SelectRotavo>()->LevelSelect();
+    Step(2);
+    auto* levels = SceneManager::FindObjectOfType<SelectLevelDialog>();
+    ASSERT_NE(levels, nullptr);
+    levels->UnlockDesert();
+    Step();
+    auto* offer = SceneManager::FindObjectOfType<LevelUnlockDiscountOfferDialog>();
+    ASSERT_NE(offer, nullptr);
+    offer->Purchase();
+    StepSeconds(0.6);
+    ASSERT_EQ(GlobalPlayerState::Instance().coins, 100);
+
+    levels->FlyDesert();
+    for (int frame = 0; frame < 1200 && SceneManager::ActiveScene().Name() != "desert"; ++frame)
+        Step();
+    ASSERT_EQ(SceneManager::ActiveScene().Name(), "desert");
+    Step();
+    auto* desert = dynamic_cast<DesertLevelConfig*>(LevelConfig::instance.Get());
+    ASSERT_NE(desert, nullptr);
+    EXPECT_EQ(desert->levelState, LevelConfig::LevelState::STARTING_UP);
+    EXPECT_EQ(LevelConfig::levelNumber, 1);
 }
 
 }  // namespace
