@@ -19,6 +19,10 @@
 #include "level/SplashScreen.h"
 #include "level/TrackingRadar.h"
 #include "level/WeightedRandomSpawner.h"
+#include "level/desert/BezierCurve.h"
+#include "level/desert/BezierMesh.h"
+#include "level/desert/DesertLand.h"
+#include "level/desert/DesertLevelConfig.h"
 #include "level/menus/CompleteMenu.h"
 #include "level/menus/ContinueMenu.h"
 #include "level/menus/ContinueTimerBar.h"
@@ -85,6 +89,10 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<CoinTextUpdater>("CoinTextUpdater");
     ComponentRegistry::Register<LootCrate>("LootCrate");
     ComponentRegistry::Register<HardRoute>("HardRoute");
+    ComponentRegistry::Register<DesertLevelConfig>("DesertLevelConfig");
+    ComponentRegistry::Register<DesertLand>("DesertLand");
+    ComponentRegistry::Register<BezierCurve>("BezierCurve");
+    ComponentRegistry::Register<BezierMesh>("BezierMesh");
 }
 
 }  // namespace rotavo
