@@ -40,8 +40,9 @@ TEST_F(GameServicesEndToEndTest, AnAchievementEarnedInPlayShowsUnlockedAfterARes
             R"([{"at": 4.0, "click": {"text": "YES"}}, {"at": 6.0, "click": {"text": "PLAY"}}])");
     ASSERT_EQ(played["stagesCleared"], 1) << played.dump();
 
-    nlohmann::json summary = Run("--frames 400", R"([{"at": 4.0, "click": {"text": "ACHIEVEMENTS"}},
-        {"at": 5.0, "click": {"text": ">"}}])");
+    // The run went through the tutorial, so this start asks for the steering style first.
+    nlohmann::json summary = Run("--frames 460", R"([{"at": 4.0, "click": {"text": "POINTING"}},
+        {"at": 5.0, "click": {"text": "ACHIEVEMENTS"}}, {"at": 6.0, "click": {"text": ">"}}])");
     EXPECT_EQ(
         UiElement(summary, "MenuCanvas/GameServicesView/Panel/AchievementsPage/Summary")["text"],
         "1 OF 28 UNLOCKED")
