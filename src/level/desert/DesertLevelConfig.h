@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/LevelConfig.h"
+#include "services/gameservices/GooglePlayGamesConstants.h"
 
 namespace rotavo {
 
@@ -11,7 +12,8 @@ class DesertLand;
 class DesertLevelConfig : public LevelConfig {
 public:
     static constexpr const char* ASSET_PATH = "Desert/";
-    static constexpr const char* LEADERBOARD_ID = "leaderboard_highscore_desert";
+    static constexpr const char* LEADERBOARD_ID =
+        GooglePlayGamesConstants::leaderboard_highscore_desert;
     static constexpr platform::Vector3 PLAYER_SPAWN_OFFSET{0.f, 3.5f, 0.f};
 
     std::string GetAssetPath() const override { return ASSET_PATH; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/LevelConfig.h"
+#include "services/gameservices/GooglePlayGamesConstants.h"
 
 namespace rotavo {
 
@@ -9,7 +10,7 @@ namespace rotavo {
 class SurvivalLevelConfig : public LevelConfig {
 public:
     static constexpr const char* ASSET_PATH = "Oil Rig/";
-    static constexpr const char* LEADERBOARD_ID = "leaderboard_survival";
+    static constexpr const char* LEADERBOARD_ID = GooglePlayGamesConstants::leaderboard_survival;
     // Crashing after longer than these unlocks the survival achievements.
     static constexpr float STILL_ALIVE_SECONDS = 60.f;
     static constexpr float BAMF_SECONDS = 120.f;
