@@ -1,13 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "PilotRun.h"
 
 namespace {
 
@@ -22,28 +19,10 @@ constexpr int SOAK_STAGES = 25;
 constexpr int DRAWN_FRAMES = 2 * 60 * 60;
 
 nlohmann::json RunPilot(int seed, bool render, int stages) {
-    std::string folder = (std::filesystem::temp_directory_path() / "rotavo-bench-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) return {};
-    std::string command =
-        std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + ROTAVO_EXECUTABLE +
-        " --data-dir '" + folder + "' --headless --autopilot --scene testscene --stages " +
-        std::to_string(stages) + " --seed " + std::to_string(seed) +
-        (render ? " --frames " + std::to_string(DRAWN_FRAMES) : " --no-render") + " 2>/dev/null";
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer{};
-        size_t count;
-        while ((count = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            output.append(buffer.data(), count);
-        pclose(pipe);
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    size_t start = output.rfind("\n{");
-    start = start == std::string::npos ? output.find('{') : start + 1;
-    if (start == std::string::npos) return {};
-    return nlohmann::json::parse(output.substr(start, output.find('\n', start) - start), nullptr,
-                                 false);
+    return rotavo::bench::RunGame(
+        "--autopilot --scene testscene --stages " + std::to_string(stages) + " --seed " +
+        std::to_string(seed) +
+        (render ? " --frames " + std::to_string(DRAWN_FRAMES) : " --no-render"));
 }
 
 void RunStages(benchmark::State& state, int stages) {
