@@ -15,6 +15,8 @@
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/files/BackgroundWriter.h"
+#include "platform/files/GuardedFile.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
@@ -103,7 +105,9 @@ protected:
         person->SetTag("Untagged");
         Level().OnSave(person->GetComponent<Human>());
     }
+    // Saves reach the disk on the writer thread.
     static bool SaveFileWritten() {
+        platform::BackgroundWriter::WaitForPendingWrites();
         return std::filesystem::exists(GlobalPlayerState::GetSaveFilePath());
     }
 
@@ -136,7 +140,9 @@ TEST_F(TutorialSceneTest, EveryWayOutGivesBackTheOwnModelAndLeadsToTheOilRig) {
     };
     for (const WayOut& way : ways) {
         SCOPED_TRACE(way.what);
-        std::filesystem::remove(GlobalPlayerState::GetSaveFilePath());
+        std::string error;
+        ASSERT_TRUE(platform::GuardedFile::Remove(GlobalPlayerState::GetSaveFilePath(), error))
+            << error;
         GlobalPlayerState::Instance().HasPassedTutorial = false;
         SelectRotavo::loadedLevel = "desert";
         LevelConfig::levelNumber = 4;
