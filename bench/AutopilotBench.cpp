@@ -18,25 +18,14 @@ constexpr int SOAK_STAGES = 25;
 // The drawn run is slow: two simulated minutes of it measure it well enough.
 constexpr int DRAWN_FRAMES = 2 * 60 * 60;
 
-nlohmann::json RunPilot(int seed, bool render, int stages) {
-    return rotavo::bench::RunGame(
-        "--autopilot --scene testscene --stages " + std::to_string(stages) + " --seed " +
-        std::to_string(seed) +
-        (render ? " --frames " + std::to_string(DRAWN_FRAMES) : " --no-render"));
-}
-
 void RunStages(benchmark::State& state, int stages) {
     int seed = static_cast<int>(state.range(0));
     bool render = state.range(1) != 0;
-    nlohmann::json summary;
-    for (auto _ : state) {
-        summary = RunPilot(seed, render, stages);
-        if (!summary.is_object()) {
-            state.SkipWithError("the game printed no summary");
-            return;
-        }
-        state.SetIterationTime(summary["wallSeconds"].get<double>());
-    }
+    nlohmann::json summary = rotavo::bench::TimedRuns(
+        state, "--autopilot --scene testscene --stages " + std::to_string(stages) + " --seed " +
+                   std::to_string(seed) +
+                   (render ? " --frames " + std::to_string(DRAWN_FRAMES) : " --no-render"));
+    if (summary.is_null()) return;
     double sim = summary["simSeconds"].get<double>();
     double wall = summary["wallSeconds"].get<double>();
     state.counters["simPerWall"] = sim / wall;

@@ -43,4 +43,17 @@ nlohmann::json RunGame(const std::string& arguments) {
     return summary;
 }
 
+nlohmann::json TimedRuns(benchmark::State& state, const std::string& arguments) {
+    nlohmann::json summary;
+    for (auto _ : state) {
+        summary = RunGame(arguments);
+        if (!summary.is_object()) {
+            state.SkipWithError("the game printed no summary");
+            return nullptr;
+        }
+        state.SetIterationTime(summary["wallSeconds"].get<double>());
+    }
+    return summary;
+}
+
 }  // namespace rotavo::bench

@@ -14,18 +14,11 @@ constexpr int MAX_FRAMES = 2 * 60 * 60;
 void BM_PilotStageNotDrawn(benchmark::State& state) {
     int stage = static_cast<int>(state.range(0));
     int seed = static_cast<int>(state.range(1));
-    nlohmann::json summary;
-    for (auto _ : state) {
-        summary =
-            rotavo::bench::RunGame("--no-render --autopilot --scene testscene --stages 1 --stage " +
-                                   std::to_string(stage) + " --seed " + std::to_string(seed) +
-                                   " --frames " + std::to_string(MAX_FRAMES));
-        if (!summary.is_object()) {
-            state.SkipWithError("the game printed no summary");
-            return;
-        }
-        state.SetIterationTime(summary["wallSeconds"].get<double>());
-    }
+    nlohmann::json summary = rotavo::bench::TimedRuns(
+        state, "--no-render --autopilot --scene testscene --stages 1 --stage " +
+                   std::to_string(stage) + " --seed " + std::to_string(seed) + " --frames " +
+                   std::to_string(MAX_FRAMES));
+    if (summary.is_null()) return;
     double sim = summary["simSeconds"].get<double>();
     double wall = summary["wallSeconds"].get<double>();
     state.counters["simPerWall"] = sim / wall;

@@ -74,11 +74,15 @@ public:
 
 private:
     void CountHits(StagePlayed& stage) {
-        GameObject* player = SceneManager::FindWithTag(Constants::TAG_PLAYER);
-        PlayerLogic* logic = player ? player->GetComponentInParent<PlayerLogic>() : nullptr;
-        if (logic != helicopter.Get()) {
-            helicopter = logic;
-            hitsSeen = crashesSeen = 0;
+        PlayerLogic* logic = helicopter.Get();
+        // Looked up only while there is no flying helicopter to follow: a new stage or a continue.
+        if (!logic || logic->state == PlayerLogic::PlayerState::DEAD) {
+            GameObject* player = SceneManager::FindWithTag(Constants::TAG_PLAYER);
+            PlayerLogic* found = player ? player->GetComponentInParent<PlayerLogic>() : nullptr;
+            if (found && found != logic) {
+                helicopter = logic = found;
+                hitsSeen = crashesSeen = 0;
+            }
         }
         if (!logic) return;
         stage.hits += logic->hitsTaken - hitsSeen;
