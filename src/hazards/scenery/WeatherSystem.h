@@ -7,10 +7,11 @@
 
 namespace rotavo {
 
-// One colour scheme of the scenery. The gradients are colours laid over the background's and
-// the sea's pictures; the clouds and props are swapped for pictures of their own.
+// One colour scheme of the scenery. The sky, the far clouds and the props are pictures of their
+// own (a tint cannot turn a noon sky into a sunset); the sea and the near clouds, drawn in light
+// neutral colours, are tinted.
 struct WeatherLook {
-    platform::Color backgroundGradient = platform::Color::White();
+    platform::SpriteRef backgroundGradient;
     platform::Color seaGradient = platform::Color::White();
     platform::Color foregroundCloud = platform::Color::White();
     platform::SpriteRef backgroundCloud;
@@ -40,6 +41,10 @@ public:
 
     void Apply(WeatherColor color);
     const WeatherLook& Look(WeatherColor color) const;
+
+private:
+    // The named part, or null with a warning naming what the scenery lacks.
+    platform::Transform* Part(const char* name) const;
 };
 
 }  // namespace rotavo

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -201,35 +203,88 @@ TEST_F(SceneryTest, WeatherAppliesOneLookToEveryNamedPartUnlessTheSceneKeepsItsO
         WeatherSystem& weather = root.AddComponent<WeatherSystem>();
         weather.dontRandomizeWeather = keep;
         for (WeatherLook* look : {&weather.purple, &weather.blue, &weather.orange}) {
-            look->backgroundGradient = Color{0.2f, 0.3f, 0.9f, 1.f};
+            look->backgroundGradient.SetName("scenery/SkyBlue");
             look->seaGradient = Color{0.1f, 0.5f, 0.5f, 1.f};
             look->backgroundCloud.SetName("hazards/scenery/CloudBlue");
         }
         return weather;
     };
-    auto tint = [](WeatherSystem& weather, const char* part) {
-        return weather.transform()
-            .Find(part)
-            ->gameObject()
-            .GetComponent<SpriteRenderer>()
-            ->GetMaterial()
-            .color;
+    auto renderer = [](WeatherSystem& weather, const char* part) {
+        return weather.transform().Find(part)->gameObject().GetComponent<SpriteRenderer>();
     };
     WeatherSystem& kept = build(true);
     WeatherSystem& drawn = build(false);
     Step();
-    EXPECT_EQ(tint(kept, WeatherSystem::STATIC_BACKGROUND), Color::White());
-    EXPECT_EQ(tint(drawn, WeatherSystem::STATIC_BACKGROUND), (Color{0.2f, 0.3f, 0.9f, 1.f}));
-    EXPECT_EQ(tint(drawn, WeatherSystem::SEA), (Color{0.1f, 0.5f, 0.5f, 1.f}));
+    EXPECT_FALSE(renderer(kept, WeatherSystem::STATIC_BACKGROUND)->sprite.IsSet());
+    EXPECT_EQ(renderer(kept, WeatherSystem::SEA)->GetMaterial().color, Color::White());
+    EXPECT_EQ(renderer(drawn, WeatherSystem::STATIC_BACKGROUND)->sprite.Name(), "scenery/SkyBlue");
+    EXPECT_EQ(renderer(drawn, WeatherSystem::SEA)->GetMaterial().color,
+              (Color{0.1f, 0.5f, 0.5f, 1.f}));
     for (Transform* cloud : drawn.transform().Find(WeatherSystem::CLOUD_CONTAINER)->Children())
         EXPECT_EQ(cloud->gameObject().GetComponent<SpriteRenderer>()->sprite.Name(),
                   "hazards/scenery/CloudBlue");
 
     // Each look goes where it belongs.
-    drawn.orange.backgroundGradient = Color{1.f, 0.5f, 0.f, 1.f};
+    drawn.orange.backgroundGradient.SetName("scenery/SkyOrange");
     drawn.Apply(WeatherColor::ORANGE);
     EXPECT_EQ(drawn.weatherColor, WeatherColor::ORANGE);
-    EXPECT_EQ(tint(drawn, WeatherSystem::STATIC_BACKGROUND), (Color{1.f, 0.5f, 0.f, 1.f}));
+    EXPECT_EQ(renderer(drawn, WeatherSystem::STATIC_BACKGROUND)->sprite.Name(),
+              "scenery/SkyOrange");
+}
+
+TEST_F(SceneryTest, EveryLookOfTheLevelSceneryReachesEveryPart) {
+    GameObject& scenery = Make("Level/Scenery", {0.f, 0.f});
+    WeatherSystem& weather = *scenery.GetComponent<WeatherSystem>();
+    ASSERT_TRUE(scenery.transform().Find(WeatherSystem::SEA));
+    auto sprites = [&](const char* container) {
+        std::set<std::string> names;
+        for (Transform* child : scenery.transform().Find(container)->Children())
+            names.insert(child->gameObject().GetComponent<SpriteRenderer>()->sprite.Name());
+        return names;
+    };
+    // Every renderer of the part is drawn in the colour, and it has some.
+    auto tintedAll = [&](const char* part, Color color) {
+        auto renderers =
+            scenery.transform().Find(part)->gameObject().GetComponentsInChildren<Renderer>();
+        return !renderers.empty() &&
+               std::all_of(renderers.begin(), renderers.end(),
+                           [&](Renderer* r) { return r->GetMaterial().color == color; });
+    };
+    for (WeatherColor color : {WeatherColor::PURPLE, WeatherColor::BLUE, WeatherColor::ORANGE}) {
+        SCOPED_TRACE(static_cast<int>(color));
+        const WeatherLook& look = weather.Look(color);
+        LogCapture log;
+        weather.Apply(color);
+        EXPECT_EQ(log.Count("missing child"), 0) << log.Text();
+        EXPECT_EQ(scenery.transform()
+                      .Find(WeatherSystem::STATIC_BACKGROUND)
+                      ->gameObject()
+                      .GetComponent<SpriteRenderer>()
+                      ->sprite.Name(),
+                  look.backgroundGradient.Name());
+        EXPECT_EQ(sprites(WeatherSystem::CLOUD_CONTAINER),
+                  std::set<std::string>{look.backgroundCloud.Name()});
+        EXPECT_EQ(sprites(WeatherSystem::PROP_CONTAINER),
+                  std::set<std::string>{look.backgroundProps.Name()});
+        EXPECT_TRUE(tintedAll(WeatherSystem::FOREGROUND_CLOUDS, look.foregroundCloud));
+        EXPECT_TRUE(tintedAll(WeatherSystem::SEA, look.seaGradient));
+        // Every picture of the look exists.
+        for (const SpriteRef* picture :
+             {&look.backgroundGradient, &look.backgroundCloud, &look.backgroundProps})
+            EXPECT_TRUE(picture->Get()) << picture->Name();
+    }
+    // The three looks differ.
+    EXPECT_NE(weather.purple.backgroundGradient.Name(), weather.blue.backgroundGradient.Name());
+    EXPECT_NE(weather.orange.backgroundGradient.Name(), weather.blue.backgroundGradient.Name());
+}
+
+TEST_F(SceneryTest, AWeatherSystemSaysWhichPartItLacks) {
+    GameObject& root = Object("Scenery", {0.f, 0.f});
+    WeatherSystem& weather = root.AddComponent<WeatherSystem>();
+    LogCapture log;
+    weather.Apply(WeatherColor::BLUE);
+    EXPECT_EQ(log.Count("missing child \"Sea\""), 1) << log.Text();
+    EXPECT_EQ(log.Count("missing child \"StaticBackground\""), 1);
 }
 
 TEST_F(SceneryTest, TheBackgroundFollowsTheCameraAtAFractionOfItsPace) {
