@@ -41,7 +41,12 @@ const WeatherLook& WeatherSystem::Look(WeatherColor color) const {
 
 void WeatherSystem::Start() {
     if (dontRandomizeWeather) return;
-    Apply(static_cast<WeatherColor>(Random::Shared().RangeInclusive(0, 2)));
+    // Drawn from a source of its own, seeded from a copy of the shared one: a seed still fixes
+    // the look, and the look leaves the seeded run's own draws (layout, people, hazards) as
+    // they were.
+    Random shared = Random::Shared();
+    Random looks(shared.NextUInt() ^ LOOK_SALT);
+    Apply(static_cast<WeatherColor>(looks.RangeInclusive(0, 2)));
 }
 
 Transform* WeatherSystem::Part(const char* name) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "hazards/scenery/WeatherColor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -29,6 +31,7 @@ public:
     static constexpr const char* PROP_CONTAINER = "PropContainer";
     static constexpr const char* FOREGROUND_CLOUDS = "ForegroundCloudParticleSystem";
     static constexpr const char* SEA = "Sea";
+    static constexpr std::uint32_t LOOK_SALT = 0x7ea7e4u;
 
     WeatherColor weatherColor = WeatherColor::PURPLE;
     bool dontRandomizeWeather = false;

@@ -23,6 +23,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Logger.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Template.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rope2D.h"
@@ -276,6 +277,20 @@ TEST_F(SceneryTest, EveryLookOfTheLevelSceneryReachesEveryPart) {
     // The three looks differ.
     EXPECT_NE(weather.purple.backgroundGradient.Name(), weather.blue.backgroundGradient.Name());
     EXPECT_NE(weather.orange.backgroundGradient.Name(), weather.blue.backgroundGradient.Name());
+}
+
+TEST_F(SceneryTest, PickingALookLeavesTheSeededRunsDrawsAsTheyWere) {
+    std::set<WeatherColor> seen;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        Random::Shared().Seed(seed);
+        Random expected = Random::Shared();
+        WeatherSystem& weather = Object("Scenery", {0.f, 0.f}).AddComponent<WeatherSystem>();
+        Step();
+        EXPECT_EQ(Random::Shared().NextUInt(), expected.NextUInt()) << seed;
+        seen.insert(weather.weatherColor);
+        weather.gameObject().SetActive(false);
+    }
+    EXPECT_EQ(seen.size(), 3u);  // and every look comes up
 }
 
 TEST_F(SceneryTest, AWeatherSystemSaysWhichPartItLacks) {
