@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,12 +27,14 @@
 #include "platform/engine/Logger.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Template.h"
+#include "platform/files/FileSystem.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rope2D.h"
 #include "platform/physics/RopeSegment2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/SpriteRasterizer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progress/Constants.h"
 
@@ -277,6 +281,25 @@ TEST_F(SceneryTest, EveryLookOfTheLevelSceneryReachesEveryPart) {
     // The three looks differ.
     EXPECT_NE(weather.purple.backgroundGradient.Name(), weather.blue.backgroundGradient.Name());
     EXPECT_NE(weather.orange.backgroundGradient.Name(), weather.blue.backgroundGradient.Name());
+}
+
+TEST_F(SceneryTest, EverySkyIsDrawnWithoutBlending) {
+    // A sky fills the screen: blended, it costs the fill of a second screen every frame.
+    GameObject& scenery = Make("Level/Scenery", {0.f, 0.f});
+    WeatherSystem& weather = *scenery.GetComponent<WeatherSystem>();
+    GameObject& desert = Make("Level/DesertScenery", {0.f, 0.f});
+    std::vector<std::string> skies = {
+        weather.purple.backgroundGradient.Name(), weather.blue.backgroundGradient.Name(),
+        weather.orange.backgroundGradient.Name(),
+        desert.transform().Find("Sky")->gameObject().GetComponent<SpriteRenderer>()->sprite.Name()};
+    for (const std::string& sky : skies) {
+        std::optional<std::string> svg = FileSystem::ReadAll(
+            std::filesystem::path(ROTAVO_SOURCE_CONTENT_DIR) / "sprites" / (sky + ".svg"));
+        ASSERT_TRUE(svg) << sky;
+        for (int height : {720, 1234})
+            EXPECT_TRUE(SpriteRasterizer::Make({1, sky, *svg, true, height}).opaque)
+                << sky << " at " << height;
+    }
 }
 
 TEST_F(SceneryTest, PickingALookLeavesTheSeededRunsDrawsAsTheyWere) {
