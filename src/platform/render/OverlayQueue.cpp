@@ -84,14 +84,9 @@ void OverlayQueue::Submit(RenderDevice& device, DrawList& list, int width, int h
             image.texture = command.texture->Bind(device);
             if (!image) continue;
         } else if (command.sprite) {
-            // Rasterized for the whole picture's size on screen, of which the rectangle may
-            // show a part: a bar half filled or a piece of a scrolled picture stays as sharp
-            // as the rest and shares its raster.
-            float shownX = std::max(std::fabs(style.uvMax.x - style.uvMin.x), 1e-3f);
-            float shownY = std::max(std::fabs(style.uvMax.y - style.uvMin.y), 1e-3f);
-            float scale = std::max(
-                std::fabs(r.width) / (shownX * static_cast<float>(command.sprite->PixelWidth())),
-                std::fabs(r.height) / (shownY * static_cast<float>(command.sprite->PixelHeight())));
+            float scale =
+                std::max(std::fabs(r.width) / static_cast<float>(command.sprite->PixelWidth()),
+                         std::fabs(r.height) / static_cast<float>(command.sprite->PixelHeight()));
             image = device.SpriteTexture(*command.sprite, scale, false);
             if (!image) continue;
         }

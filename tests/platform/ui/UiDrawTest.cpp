@@ -52,25 +52,29 @@ TEST_F(UiDrawTest, ImagesShowTheirSpriteOverTheirFilledWidthAndCanvasesDrawByThe
 }
 
 TEST_F(UiDrawTest, AnOffsetPictureWrapsAroundAndStaysSharpInEveryPiece) {
-    // Ten stripes 40 wide, black and white, over an image at x 440..840, y 310..410.
+    // Stripes 2 pixels wide, black from x 0, over an image at x 440..840: drawn at any size
+    // but its own they blur to grey.
     std::string stripes = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="100">)"
                           R"(<rect width="400" height="100" fill="#ffffff"/>)";
-    for (int i = 0; i < 10; i += 2)
-        stripes += R"(<rect x=")" + std::to_string(i * 40) + R"(" width="40" height="100"/>)";
+    for (int x = 0; x < 400; x += 4)
+        stripes += R"(<rect x=")" + std::to_string(x) + R"(" width="2" height="100"/>)";
     content.Write("sprites/Stripes.svg", stripes + "</svg>");
     ui::Image& image = Panel(canvas, Color::White(), {0, 0}, {400, 100});
     image.sprite = SpriteRef("Stripes");
-    // A quarter turn: the picture's x 100 is at the left edge, and its first quarter fills
-    // the last 100 pixels (black from 0 to 40 and from 80 to 120).
+    // A quarter turn: the picture's x 100 is at the left edge, its first quarter fills the
+    // last 100 pixels.
     image.textureOffset = {0.25f, 0.f};
     platform::Image frame = Frame();
-    EXPECT_TRUE(Near(At(frame, 470, 360), Color::White()));  // picture x 130
-    EXPECT_TRUE(Near(At(frame, 510, 360), Color::Black()));  // picture x 170
-    EXPECT_TRUE(Near(At(frame, 760, 360), Color::Black()));  // picture x 20
-    EXPECT_TRUE(Near(At(frame, 800, 360), Color::White()));  // picture x 60
-    // The short piece is rasterized at the whole picture's size, not at a quarter of it.
+    const struct {
+        int x;
+        Color color;
+    } expected[] = {{440, Color::Black()}, {442, Color::White()},   // picture x 100, 102
+                    {738, Color::White()}, {740, Color::Black()},   // picture x 398, 0
+                    {742, Color::White()}, {839, Color::White()}};  // picture x 2, 99
+    for (const auto& e : expected) EXPECT_TRUE(Near(At(frame, e.x, 360), e.color)) << e.x;
+    // Both pieces stay as sharp as the picture drawn whole.
     int blurred = 0;
-    for (int x = 740; x < 840; ++x)
+    for (int x = 440; x < 840; ++x)
         if (!Near(At(frame, x, 360), Color::White(), 0.1f) &&
             !Near(At(frame, x, 360), Color::Black(), 0.1f))
             ++blurred;
