@@ -21,6 +21,7 @@
 #include "hazards/scenery/ObjectWindZone.h"
 #include "hazards/scenery/RandomRotation.h"
 #include "hazards/scenery/RaycastWindParticles.h"
+#include "hazards/scenery/ScrollTexture.h"
 #include "hazards/scenery/ScrollingBackground.h"
 #include "hazards/scenery/ShakeSprite.h"
 #include "hazards/scenery/SimpleRope.h"
@@ -66,6 +67,7 @@ void RegisterHazardsComponents() {
     ComponentRegistry::Register<RandomRotation>("RandomRotation");
     ComponentRegistry::Register<RaycastWindParticles>("RaycastWindParticles");
     ComponentRegistry::Register<ScrollingBackground>("ScrollingBackground");
+    ComponentRegistry::Register<ScrollTexture>("ScrollTexture");
     ComponentRegistry::Register<ShakeSprite>("ShakeSprite");
     ComponentRegistry::Register<SimpleRope>("SimpleRope");
     ComponentRegistry::Register<SoundOnHit>("SoundOnHit");

@@ -1,9 +1,9 @@
 #include "hazards/scenery/WeatherSystem.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Logger.h"
 #include "platform/engine/Random.h"
 #include "platform/render/Material.h"
-#include "platform/render/ParticleEmitter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -41,33 +41,47 @@ const WeatherLook& WeatherSystem::Look(WeatherColor color) const {
 
 void WeatherSystem::Start() {
     if (dontRandomizeWeather) return;
-    Apply(static_cast<WeatherColor>(Random::Shared().RangeInclusive(0, 2)));
+    // Drawn from a source of its own, seeded from a copy of the shared one: a seed still fixes
+    // the look, and the look leaves the seeded run's own draws (layout, people, hazards) as
+    // they were.
+    Random shared = Random::Shared();
+    Random looks(shared.NextUInt() ^ LOOK_SALT);
+    Apply(static_cast<WeatherColor>(looks.RangeInclusive(0, 2)));
 }
 
-// Every renderer in the named child's subtree gets the tint as its own material's colour.
-static void Tint(const Transform& root, const char* child, Color color) {
-    Transform* found = root.Find(child);
-    if (!found) return;
-    for (Renderer* renderer : found->gameObject().GetComponentsInChildren<Renderer>())
+Transform* WeatherSystem::Part(const char* name) const {
+    Transform* part = transform().Find(name);
+    if (!part)
+        Logger::Warning(gameObject().Name() + ": WeatherSystem is missing child \"" + name + "\"");
+    return part;
+}
+
+// Every renderer in the part's subtree gets the tint as its own material's colour.
+static void Tint(Transform* part, Color color) {
+    if (!part) return;
+    for (Renderer* renderer : part->gameObject().GetComponentsInChildren<Renderer>())
         renderer->GetMaterial().color = color;
 }
 
-static void Swap(const Transform& root, const char* container, const SpriteRef& sprite) {
-    Transform* found = root.Find(container);
-    if (!found || !sprite.IsSet()) return;
-    for (Transform* child : found->Children())
-        if (SpriteRenderer* renderer = child->gameObject().GetComponent<SpriteRenderer>())
-            renderer->sprite = sprite;
+static void Paint(Transform* part, const SpriteRef& sprite) {
+    if (!part || !sprite.IsSet()) return;
+    if (SpriteRenderer* renderer = part->gameObject().GetComponent<SpriteRenderer>())
+        renderer->sprite = sprite;
+}
+
+static void PaintEach(Transform* container, const SpriteRef& sprite) {
+    if (!container) return;
+    for (Transform* child : container->Children()) Paint(child, sprite);
 }
 
 void WeatherSystem::Apply(WeatherColor color) {
     weatherColor = color;
     const WeatherLook& look = Look(color);
-    Tint(transform(), STATIC_BACKGROUND, look.backgroundGradient);
-    Swap(transform(), CLOUD_CONTAINER, look.backgroundCloud);
-    Swap(transform(), PROP_CONTAINER, look.backgroundProps);
-    Tint(transform(), FOREGROUND_CLOUDS, look.foregroundCloud);
-    Tint(transform(), SEA, look.seaGradient);
+    Paint(Part(STATIC_BACKGROUND), look.backgroundGradient);
+    PaintEach(Part(CLOUD_CONTAINER), look.backgroundCloud);
+    PaintEach(Part(PROP_CONTAINER), look.backgroundProps);
+    Tint(Part(FOREGROUND_CLOUDS), look.foregroundCloud);
+    Tint(Part(SEA), look.seaGradient);
 }
 
 }  // namespace rotavo

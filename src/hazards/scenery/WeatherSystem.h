@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "hazards/scenery/WeatherColor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -7,10 +9,11 @@
 
 namespace rotavo {
 
-// One colour scheme of the scenery. The gradients are colours laid over the background's and
-// the sea's pictures; the clouds and props are swapped for pictures of their own.
+// One colour scheme of the scenery. The sky, the far clouds and the props are pictures of their
+// own (a tint cannot turn a noon sky into a sunset); the sea and the near clouds, drawn in light
+// neutral colours, are tinted.
 struct WeatherLook {
-    platform::Color backgroundGradient = platform::Color::White();
+    platform::SpriteRef backgroundGradient;
     platform::Color seaGradient = platform::Color::White();
     platform::Color foregroundCloud = platform::Color::White();
     platform::SpriteRef backgroundCloud;
@@ -28,6 +31,7 @@ public:
     static constexpr const char* PROP_CONTAINER = "PropContainer";
     static constexpr const char* FOREGROUND_CLOUDS = "ForegroundCloudParticleSystem";
     static constexpr const char* SEA = "Sea";
+    static constexpr std::uint32_t LOOK_SALT = 0x7ea7e4u;
 
     WeatherColor weatherColor = WeatherColor::PURPLE;
     bool dontRandomizeWeather = false;
@@ -40,6 +44,10 @@ public:
 
     void Apply(WeatherColor color);
     const WeatherLook& Look(WeatherColor color) const;
+
+private:
+    // The named part, or null with a warning naming what the scenery lacks.
+    platform::Transform* Part(const char* name) const;
 };
 
 }  // namespace rotavo

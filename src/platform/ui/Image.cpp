@@ -1,5 +1,6 @@
 #include "platform/ui/Image.h"
 
+#include "platform/ui/ImageOffset.h"
 #include "platform/ui/RectTransform.h"
 
 namespace rotavo::platform::ui {
@@ -8,6 +9,7 @@ void Image::Reflect(Fields& fields) {
     Graphic::Reflect(fields);
     fields.Field("sprite", sprite);
     fields.Field("fillAmount", fillAmount, Range::RATIO);
+    fields.Field("textureOffset", textureOffset);
 }
 
 void Image::Draw() {
@@ -17,7 +19,8 @@ void Image::Draw() {
     if (fill <= 0.f || (sprite.IsSet() && !picture)) return;
     Rect area = rectTransform().LocalRect();
     area.width *= fill;
-    DrawQuad(nullptr, picture, area, {0.f, 0.f}, {fill, 1.f});
+    for (const ImagePiece& piece : OffsetPieces(area, {0.f, 0.f}, {fill, 1.f}, textureOffset))
+        DrawQuad(nullptr, picture, piece.area, piece.uvMin, piece.uvMax);
 }
 
 }  // namespace rotavo::platform::ui

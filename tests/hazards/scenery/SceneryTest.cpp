@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,13 +25,16 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Logger.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Template.h"
+#include "platform/files/FileSystem.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rope2D.h"
 #include "platform/physics/RopeSegment2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/SpriteRasterizer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progress/Constants.h"
 
@@ -201,35 +208,121 @@ TEST_F(SceneryTest, WeatherAppliesOneLookToEveryNamedPartUnlessTheSceneKeepsItsO
         WeatherSystem& weather = root.AddComponent<WeatherSystem>();
         weather.dontRandomizeWeather = keep;
         for (WeatherLook* look : {&weather.purple, &weather.blue, &weather.orange}) {
-            look->backgroundGradient = Color{0.2f, 0.3f, 0.9f, 1.f};
+            look->backgroundGradient.SetName("scenery/SkyBlue");
             look->seaGradient = Color{0.1f, 0.5f, 0.5f, 1.f};
             look->backgroundCloud.SetName("hazards/scenery/CloudBlue");
         }
         return weather;
     };
-    auto tint = [](WeatherSystem& weather, const char* part) {
-        return weather.transform()
-            .Find(part)
-            ->gameObject()
-            .GetComponent<SpriteRenderer>()
-            ->GetMaterial()
-            .color;
+    auto renderer = [](WeatherSystem& weather, const char* part) {
+        return weather.transform().Find(part)->gameObject().GetComponent<SpriteRenderer>();
     };
     WeatherSystem& kept = build(true);
     WeatherSystem& drawn = build(false);
     Step();
-    EXPECT_EQ(tint(kept, WeatherSystem::STATIC_BACKGROUND), Color::White());
-    EXPECT_EQ(tint(drawn, WeatherSystem::STATIC_BACKGROUND), (Color{0.2f, 0.3f, 0.9f, 1.f}));
-    EXPECT_EQ(tint(drawn, WeatherSystem::SEA), (Color{0.1f, 0.5f, 0.5f, 1.f}));
+    EXPECT_FALSE(renderer(kept, WeatherSystem::STATIC_BACKGROUND)->sprite.IsSet());
+    EXPECT_EQ(renderer(kept, WeatherSystem::SEA)->GetMaterial().color, Color::White());
+    EXPECT_EQ(renderer(drawn, WeatherSystem::STATIC_BACKGROUND)->sprite.Name(), "scenery/SkyBlue");
+    EXPECT_EQ(renderer(drawn, WeatherSystem::SEA)->GetMaterial().color,
+              (Color{0.1f, 0.5f, 0.5f, 1.f}));
     for (Transform* cloud : drawn.transform().Find(WeatherSystem::CLOUD_CONTAINER)->Children())
         EXPECT_EQ(cloud->gameObject().GetComponent<SpriteRenderer>()->sprite.Name(),
                   "hazards/scenery/CloudBlue");
 
     // Each look goes where it belongs.
-    drawn.orange.backgroundGradient = Color{1.f, 0.5f, 0.f, 1.f};
+    drawn.orange.backgroundGradient.SetName("scenery/SkyOrange");
     drawn.Apply(WeatherColor::ORANGE);
     EXPECT_EQ(drawn.weatherColor, WeatherColor::ORANGE);
-    EXPECT_EQ(tint(drawn, WeatherSystem::STATIC_BACKGROUND), (Color{1.f, 0.5f, 0.f, 1.f}));
+    EXPECT_EQ(renderer(drawn, WeatherSystem::STATIC_BACKGROUND)->sprite.Name(),
+              "scenery/SkyOrange");
+}
+
+TEST_F(SceneryTest, EveryLookOfTheLevelSceneryReachesEveryPart) {
+    GameObject& scenery = Make("Level/Scenery", {0.f, 0.f});
+    WeatherSystem& weather = *scenery.GetComponent<WeatherSystem>();
+    ASSERT_TRUE(scenery.transform().Find(WeatherSystem::SEA));
+    auto sprites = [&](const char* container) {
+        std::set<std::string> names;
+        for (Transform* child : scenery.transform().Find(container)->Children())
+            names.insert(child->gameObject().GetComponent<SpriteRenderer>()->sprite.Name());
+        return names;
+    };
+    // Every renderer of the part is drawn in the colour, and it has some.
+    auto tintedAll = [&](const char* part, Color color) {
+        auto renderers =
+            scenery.transform().Find(part)->gameObject().GetComponentsInChildren<Renderer>();
+        return !renderers.empty() &&
+               std::all_of(renderers.begin(), renderers.end(),
+                           [&](Renderer* r) { return r->GetMaterial().color == color; });
+    };
+    for (WeatherColor color : {WeatherColor::PURPLE, WeatherColor::BLUE, WeatherColor::ORANGE}) {
+        SCOPED_TRACE(static_cast<int>(color));
+        const WeatherLook& look = weather.Look(color);
+        LogCapture log;
+        weather.Apply(color);
+        EXPECT_EQ(log.Count("missing child"), 0) << log.Text();
+        EXPECT_EQ(scenery.transform()
+                      .Find(WeatherSystem::STATIC_BACKGROUND)
+                      ->gameObject()
+                      .GetComponent<SpriteRenderer>()
+                      ->sprite.Name(),
+                  look.backgroundGradient.Name());
+        EXPECT_EQ(sprites(WeatherSystem::CLOUD_CONTAINER),
+                  std::set<std::string>{look.backgroundCloud.Name()});
+        EXPECT_EQ(sprites(WeatherSystem::PROP_CONTAINER),
+                  std::set<std::string>{look.backgroundProps.Name()});
+        EXPECT_TRUE(tintedAll(WeatherSystem::FOREGROUND_CLOUDS, look.foregroundCloud));
+        EXPECT_TRUE(tintedAll(WeatherSystem::SEA, look.seaGradient));
+        // Every picture of the look exists.
+        for (const SpriteRef* picture :
+             {&look.backgroundGradient, &look.backgroundCloud, &look.backgroundProps})
+            EXPECT_TRUE(picture->Get()) << picture->Name();
+    }
+    // The three looks differ.
+    EXPECT_NE(weather.purple.backgroundGradient.Name(), weather.blue.backgroundGradient.Name());
+    EXPECT_NE(weather.orange.backgroundGradient.Name(), weather.blue.backgroundGradient.Name());
+}
+
+TEST_F(SceneryTest, EverySkyIsDrawnWithoutBlending) {
+    // A sky fills the screen: blended, it costs the fill of a second screen every frame.
+    GameObject& scenery = Make("Level/Scenery", {0.f, 0.f});
+    WeatherSystem& weather = *scenery.GetComponent<WeatherSystem>();
+    GameObject& desert = Make("Level/DesertScenery", {0.f, 0.f});
+    std::vector<std::string> skies = {
+        weather.purple.backgroundGradient.Name(), weather.blue.backgroundGradient.Name(),
+        weather.orange.backgroundGradient.Name(),
+        desert.transform().Find("Sky")->gameObject().GetComponent<SpriteRenderer>()->sprite.Name()};
+    for (const std::string& sky : skies) {
+        std::optional<std::string> svg = FileSystem::ReadAll(
+            std::filesystem::path(ROTAVO_SOURCE_CONTENT_DIR) / "sprites" / (sky + ".svg"));
+        ASSERT_TRUE(svg) << sky;
+        for (int height : {720, 1234})
+            EXPECT_TRUE(SpriteRasterizer::Make({1, sky, *svg, true, height}).opaque)
+                << sky << " at " << height;
+    }
+}
+
+TEST_F(SceneryTest, PickingALookLeavesTheSeededRunsDrawsAsTheyWere) {
+    std::set<WeatherColor> seen;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        Random::Shared().Seed(seed);
+        Random expected = Random::Shared();
+        WeatherSystem& weather = Object("Scenery", {0.f, 0.f}).AddComponent<WeatherSystem>();
+        Step();
+        EXPECT_EQ(Random::Shared().NextUInt(), expected.NextUInt()) << seed;
+        seen.insert(weather.weatherColor);
+        weather.gameObject().SetActive(false);
+    }
+    EXPECT_EQ(seen.size(), 3u);  // and every look comes up
+}
+
+TEST_F(SceneryTest, AWeatherSystemSaysWhichPartItLacks) {
+    GameObject& root = Object("Scenery", {0.f, 0.f});
+    WeatherSystem& weather = root.AddComponent<WeatherSystem>();
+    LogCapture log;
+    weather.Apply(WeatherColor::BLUE);
+    EXPECT_EQ(log.Count("missing child \"Sea\""), 1) << log.Text();
+    EXPECT_EQ(log.Count("missing child \"StaticBackground\""), 1);
 }
 
 TEST_F(SceneryTest, TheBackgroundFollowsTheCameraAtAFractionOfItsPace) {

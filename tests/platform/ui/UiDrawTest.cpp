@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
@@ -47,6 +49,36 @@ TEST_F(UiDrawTest, ImagesShowTheirSpriteOverTheirFilledWidthAndCanvasesDrawByThe
     EXPECT_TRUE(Near(At(frame, 800, 460), YELLOW));
     canvas.gameObject().SetActive(false);
     EXPECT_TRUE(Near(At(Frame(), 640, 460), YELLOW));
+}
+
+TEST_F(UiDrawTest, AnOffsetPictureWrapsAroundAndStaysSharpInEveryPiece) {
+    // Stripes 2 pixels wide, black from x 0, over an image at x 440..840: drawn at any size
+    // but its own they blur to grey.
+    std::string stripes = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="100">)"
+                          R"(<rect width="400" height="100" fill="#ffffff"/>)";
+    for (int x = 0; x < 400; x += 4)
+        stripes += R"(<rect x=")" + std::to_string(x) + R"(" width="2" height="100"/>)";
+    content.Write("sprites/Stripes.svg", stripes + "</svg>");
+    ui::Image& image = Panel(canvas, Color::White(), {0, 0}, {400, 100});
+    image.sprite = SpriteRef("Stripes");
+    // A quarter turn: the picture's x 100 is at the left edge, its first quarter fills the
+    // last 100 pixels.
+    image.textureOffset = {0.25f, 0.f};
+    platform::Image frame = Frame();
+    const struct {
+        int x;
+        Color color;
+    } expected[] = {{440, Color::Black()}, {442, Color::White()},   // picture x 100, 102
+                    {738, Color::White()}, {740, Color::Black()},   // picture x 398, 0
+                    {742, Color::White()}, {839, Color::White()}};  // picture x 2, 99
+    for (const auto& e : expected) EXPECT_TRUE(Near(At(frame, e.x, 360), e.color)) << e.x;
+    // Both pieces stay as sharp as the picture drawn whole.
+    int blurred = 0;
+    for (int x = 440; x < 840; ++x)
+        if (!Near(At(frame, x, 360), Color::White(), 0.1f) &&
+            !Near(At(frame, x, 360), Color::Black(), 0.1f))
+            ++blurred;
+    EXPECT_LE(blurred, 2);
 }
 
 TEST_F(UiDrawTest, TheSelectedButtonShowsItsHighlight) {
