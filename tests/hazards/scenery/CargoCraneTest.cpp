@@ -51,7 +51,8 @@ TEST_F(CargoCraneTest, TheRopesAreStrungOnlyOnceTheHelicopterExistsAndFaceIt) {
     for (Case c : {Case{-30.f, false}, Case{30.f, true}}) {
         SCOPED_TRACE("helicopter at x " + std::to_string(c.helicopterX));
         GameObject& module = Module();
-        StepSeconds(1.0);
+        // The stage makes its helicopter a frame after the modules.
+        Step(3);
         EXPECT_FALSE(LoadRope(module).ropeCreated);
         EXPECT_FALSE(Bridge(module).ropeCreated);
 
@@ -71,6 +72,7 @@ TEST_F(CargoCraneTest, TheRopesAreStrungOnlyOnceTheHelicopterExistsAndFaceIt) {
         EXPECT_LT(middle.y, 5.1f);
 
         // The load hangs on its rope over the barge's tank, clear of it.
+        EXPECT_TRUE(module.transform().Find("Fuel Load")->gameObject().ActiveSelf());
         Vector3 load = At(module, "Fuel Load"), tank = At(module, "Fuel Barge/Fuel Tank");
         EXPECT_NEAR(load.x, tank.x, 0.2f);
         EXPECT_GT(load.y, tank.y + 0.6f);
