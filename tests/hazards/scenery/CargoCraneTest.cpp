@@ -33,7 +33,10 @@ protected:
         return *module.GetComponent<CutTheRopeBlocker>();
     }
     static CutTheRopeBlocker& Bridge(GameObject& module) {
-        return *module.transform().Find("Rope Bridge")->gameObject().GetComponent<CutTheRopeBlocker>();
+        return *module.transform()
+                    .Find("Rope Bridge")
+                    ->gameObject()
+                    .GetComponent<CutTheRopeBlocker>();
     }
     static Rope2D& RopeOf(CutTheRopeBlocker& blocker) {
         return *blocker.chainsHolder->GetComponent<Rope2D>();
@@ -91,8 +94,8 @@ TEST_F(CargoCraneTest, ABlastAtTheLoadsRopeDropsItOntoTheTankWhereItExplodes) {
     GameObject& module = Module();
     MakeHelicopter({-30.f, 8.f}, RigidbodyType2D::Kinematic);
     StepSeconds(3.0);
-    ExplodeOnObjectHit& load = *module.transform().Find("Fuel Load")->gameObject()
-                                    .GetComponent<ExplodeOnObjectHit>();
+    ExplodeOnObjectHit& load =
+        *module.transform().Find("Fuel Load")->gameObject().GetComponent<ExplodeOnObjectHit>();
     EXPECT_FALSE(load.exploded) << "a load left alone keeps hanging";
     int blasts = Count("Explosion");
 
@@ -119,7 +122,8 @@ TEST_F(CargoCraneTest, FlyingIntoTheTripZoneDropsTheTrapBallOntoWhatIsBelowIt) {
     PlayerLogic& helicopter = MakeHelicopter({-10.f, 7.5f}, RigidbodyType2D::Dynamic);
     Rigidbody2D& body = BodyOf(helicopter);
     body.SetGravityScale(0.f);
-    Rigidbody2D& ball = *module.transform().Find("Trap Ball")->gameObject().GetComponent<Rigidbody2D>();
+    Rigidbody2D& ball =
+        *module.transform().Find("Trap Ball")->gameObject().GetComponent<Rigidbody2D>();
     float enteredAt = At(module, "Trip Zone").x - 1.2f;
     while (body.transform().Position().x < enteredAt - 0.5f) {
         body.SetVelocity({8.f, 0.f});
