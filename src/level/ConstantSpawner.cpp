@@ -22,6 +22,7 @@ void ConstantSpawner::Reflect(Fields& fields) {
     fields.Field("spawnArea", spawnArea);
     fields.Field("baseSpawnTime", baseSpawnTime, Range::SECONDS);
     fields.Field("spawnRange", spawnRange, Range::SECONDS);
+    fields.Field("spawnForce", spawnForce, Range::NON_NEGATIVE);
     fields.Field("spawnCount", spawnCount, Range::AtLeast(UNLIMITED));
     fields.Field("destroyWhenSpent", destroyWhenSpent);
 }
@@ -59,7 +60,7 @@ void ConstantSpawner::Spawn() {
     GameObject* spawned = Templates::Instantiate(*source, at, 0.f);
     if (!spawned) return;
     if (auto* body = spawned->GetComponent<Rigidbody2D>())
-        body->AddForce({0.f, random.Range(-SPAWN_FORCE, SPAWN_FORCE)});
+        body->AddForce({0.f, random.Range(-spawnForce, spawnForce)});
 }
 
 }  // namespace rotavo

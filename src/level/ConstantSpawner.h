@@ -10,7 +10,8 @@ namespace rotavo {
 class ConstantSpawner : public platform::Component {
 public:
     static constexpr int UNLIMITED = -1;
-    // The vertical push a spawned body gets on its first step, at most, either way.
+    // The vertical push a spawned body gets on its first step, at most, either way, unless the
+    // spawner sets its own (a light scrap would be flung off the screen by a coin's push).
     static constexpr float SPAWN_FORCE = 9000.f;
 
     // The rectangle, relative to the spawner's position, in which spawns appear.
@@ -27,6 +28,7 @@ public:
     SpawnArea spawnArea;
     float baseSpawnTime = 1.f;
     float spawnRange = 0.f;
+    float spawnForce = SPAWN_FORCE;
     float spawnTime = 0.f;
     float timer = 0.f;
     // Spawns left; UNLIMITED never runs out. Set by the creator right after creation.

@@ -20,7 +20,11 @@ void ObjectWindZone::Reflect(Fields& fields) {
 Vector2 ObjectWindZone::PushAt(Vector2 position) const {
     float distance =
         std::max(MIN_DISTANCE, Vector2::Distance(transform().Position().XY(), position));
-    Vector2 wind = transform().TransformDirection(windForce);
+    // The zone's own axes, mirror included: a flipped module blows the other way. Its scale
+    // only turns the wind, the strength stays.
+    Vector2 axis = transform().TransformVector(windForce);
+    float length = axis.Length();
+    Vector2 wind = length > 0.f ? axis * (windForce.Length() / length) : Vector2{};
     return wind * (FORCE_SCALE / distance * Time::FixedDeltaTime());
 }
 

@@ -17,7 +17,7 @@ public:
     // Closer than this counts as this close, so a body at the very centre is not flung away.
     static constexpr float MIN_DISTANCE = 0.5f;
 
-    platform::Vector2 windForce;  // in the zone's own orientation
+    platform::Vector2 windForce;  // in the zone's own orientation, mirroring included
 
     void Reflect(platform::Fields& fields) override;
     void OnTriggerStay2D(platform::Collider2D& other) override;

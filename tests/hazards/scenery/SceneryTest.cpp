@@ -64,22 +64,27 @@ TEST_F(SceneryTest, TheWindPushFallsOffWithDistanceAlongTheZonesOwnAxis) {
     wind.windForce = {10.f, 0.f};
     struct Case {
         float rotation;
+        Vector2 scale;
         Vector2 at;
         Vector2 push;  // 15 / d x wind x step
     };
     const Case cases[] = {
-        {0.f, {1.f, 0.f}, {3.f, 0.f}},
-        {0.f, {2.f, 0.f}, {1.5f, 0.f}},
-        {0.f, {0.f, -4.f}, {0.75f, 0.f}},
-        {90.f, {2.f, 0.f}, {0.f, 1.5f}},
+        {0.f, {1.f, 1.f}, {1.f, 0.f}, {3.f, 0.f}},
+        {0.f, {1.f, 1.f}, {2.f, 0.f}, {1.5f, 0.f}},
+        {0.f, {1.f, 1.f}, {0.f, -4.f}, {0.75f, 0.f}},
+        {90.f, {1.f, 1.f}, {2.f, 0.f}, {0.f, 1.5f}},
+        // A mirrored module's zone blows the mirrored way; a bigger one no harder.
+        {0.f, {-1.f, 1.f}, {2.f, 0.f}, {-1.5f, 0.f}},
+        {0.f, {2.f, 3.f}, {2.f, 0.f}, {1.5f, 0.f}},
         // Nearer than the floor distance counts as at it, not as an endless push.
-        {0.f, {0.f, 0.f}, {3.f / ObjectWindZone::MIN_DISTANCE, 0.f}},
+        {0.f, {1.f, 1.f}, {0.f, 0.f}, {3.f / ObjectWindZone::MIN_DISTANCE, 0.f}},
     };
     for (const Case& c : cases) {
         zone.transform().SetRotation(c.rotation);
+        zone.transform().SetLocalScale({c.scale.x, c.scale.y, 1.f});
         Vector2 push = wind.PushAt(c.at);
-        EXPECT_NEAR(push.x, c.push.x, 1e-4f) << c.rotation << " " << c.at.x << "," << c.at.y;
-        EXPECT_NEAR(push.y, c.push.y, 1e-4f) << c.rotation << " " << c.at.x << "," << c.at.y;
+        EXPECT_NEAR(push.x, c.push.x, 1e-4f) << c.rotation << " " << c.scale.x << " " << c.at.x;
+        EXPECT_NEAR(push.y, c.push.y, 1e-4f) << c.rotation << " " << c.scale.x << " " << c.at.x;
     }
 }
 
