@@ -4,8 +4,13 @@
 
 namespace rotavo {
 
+class SimpleRotavoControls;
+
 // Tilt and thrust: holding the pointer left or right of the helicopter turns it that way and
-// opens the throttle; without input the thrust is too weak to hold the height.
+// opens the throttle; without input the thrust is too weak to hold the height. The keys, a
+// controller, the on-screen stick and a tap on the helicopter (the tool switch) work as in the
+// helicopter's default scheme, which this one hands them to; the helicopter then flies by that
+// scheme's forces until the pointer steers again.
 class TurnControls : public ControlScheme {
 public:
     enum Move { NONE = 0, LEFT = 1, RIGHT = 2 };
@@ -18,10 +23,18 @@ public:
     float baseForce = 0.f;
     // Where the pointer is, seen from the helicopter.
     int move = NONE;
+    // The default scheme of the same helicopter, found at the start (enabled or not).
+    platform::Ref<SimpleRotavoControls> keysAndPad;
 
     bool ReadControls() override;
     void MovePlayer() override;
     void OnStart() override;
+
+private:
+    // The default scheme's forces fly the helicopter, not the pointer's.
+    void HandOver(bool toDefault);
+
+    bool defaultFlies = false;
 };
 
 }  // namespace rotavo
