@@ -207,6 +207,11 @@ void AddLevelSummary(nlohmann::json& summary) {
     PlayerLogic* logic = player ? player->GetComponent<PlayerLogic>() : nullptr;
     summary["playerState"] =
         logic ? nlohmann::json(std::string(EnumName(logic->state))) : nlohmann::json(nullptr);
+    if (logic) {
+        Vector3 at = logic->transform().Position();
+        summary["playerPosition"] = {at.x, at.y};
+        summary["playerRotation"] = logic->transform().Rotation();
+    }
     MenuManager* menus = level->menuManager.Get();
     summary["menuState"] =
         menus ? nlohmann::json(std::string(EnumName(menus->state))) : nlohmann::json(nullptr);

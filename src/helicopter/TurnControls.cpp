@@ -16,7 +16,7 @@ void TurnControls::OnStart() {
     keysAndPad = gameObject().GetComponent<SimpleRotavoControls>();
     if (SimpleRotavoControls* fallback = keysAndPad.Get()) fallback->OnStart();
     baseForce = HelicopterMass() * Physics2D::Gravity().Length();
-    HandOver(false);
+    HandOver(keysAndPad.Get() != nullptr);
 }
 
 void TurnControls::HandOver(bool toDefault) {
@@ -71,11 +71,12 @@ void TurnControls::MovePlayer() {
     Rigidbody2D* body = helicopter ? helicopter->RigidBody() : nullptr;
     if (!body) return;
     float thrust = IDLE_THRUST;
+    float torque = body->Inertia() * TURN_ACCELERATION;
     if (move == RIGHT) {
-        body->AddTorque(-TORQUE);
+        body->AddTorque(-torque);
         thrust = FULL_THRUST;
     } else if (move == LEFT) {
-        body->AddTorque(TORQUE);
+        body->AddTorque(torque);
         thrust = FULL_THRUST;
     }
     body->AddForce(helicopter->transform().Up() * (baseForce * thrust));
