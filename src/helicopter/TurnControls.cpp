@@ -69,7 +69,8 @@ void TurnControls::MovePlayer() {
     }
     PlayerLogic* helicopter = playerLogic.Get();
     Rigidbody2D* body = helicopter ? helicopter->RigidBody() : nullptr;
-    if (!body) return;
+    // A stalled engine gives no thrust here either, or the ceiling would not hold.
+    if (!body || helicopter->state == PlayerLogic::PlayerState::STALLING) return;
     float thrust = IDLE_THRUST;
     float torque = body->Inertia() * TURN_ACCELERATION;
     if (move == RIGHT) {

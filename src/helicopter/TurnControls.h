@@ -11,7 +11,8 @@ class SimpleRotavoControls;
 // controller, the on-screen stick and a tap on the helicopter (the tool switch) work as in the
 // helicopter's default scheme, which this one hands them to; the helicopter then flies by that
 // scheme's forces until the pointer steers again (and from the spawn until the first steering,
-// so an untouched helicopter hovers).
+// so an untouched helicopter hovers). Like every scheme, it gives no thrust while the engine is
+// stalled.
 class TurnControls : public ControlScheme {
 public:
     enum Move { NONE = 0, LEFT = 1, RIGHT = 2 };

@@ -189,6 +189,16 @@ TEST_F(ControlSchemeTest, TurnControlsTiltTowardsThePointerAndThrottleUp) {
     EXPECT_GT(BodyOf(helicopter).AngularVelocity(), 0.f);
 }
 
+TEST_F(ControlSchemeTest, TurnControlsGiveNoThrustAboveTheCeiling) {
+    PlayerLogic& helicopter = MakeHelicopter<TurnControls>({0.f, 10.5f});
+    ScriptedInput::SetPointerPosition(RIGHT_OF_IT);
+    ScriptedInput::PressMouseButton(0);
+    StepSeconds(0.3);
+    EXPECT_EQ(helicopter.state, State::STALLING);
+    EXPECT_LT(BodyOf(helicopter).Velocity().y, 0.f) << "stalled, it falls however it is steered";
+    ScriptedInput::ReleaseMouseButton(0);
+}
+
 // The starter's own template, flown with the player's choice of pointer steering.
 class SteeringChoiceTest : public ControlSchemeTest {
 protected:
