@@ -15,6 +15,7 @@
 #include "helicopter/PlayerLogic.h"
 #include "level/LevelConfig.h"
 #include "level/menus/MenuManager.h"
+#include "level/tutorial/TutorialScene.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ContentValidator.h"
 #include "platform/engine/Engine.h"
@@ -155,9 +156,12 @@ int HeadlessFrames(const CommandLine& line) {
 }
 
 // Every orderly end of the loop (window closed, a quit, SIGTERM or SIGINT, the last headless
-// frame) keeps what the run earned. A run that never read the player state writes none.
+// frame) keeps what the run earned. A run that never read the player state writes none. A quit
+// mid-tutorial keeps the player's own model, not the trainer flown there.
 void SaveProgress() {
-    if (GlobalPlayerState::IsLoaded()) GlobalPlayerState::Save();
+    if (!GlobalPlayerState::IsLoaded()) return;
+    if (TutorialScene* tutorial = TutorialScene::Find()) tutorial->RestoreModels();
+    GlobalPlayerState::Save();
 }
 
 // Headless, the cooldown timers' wall clock runs with simulated time from the real start
@@ -203,6 +207,11 @@ void AddLevelSummary(nlohmann::json& summary) {
     PlayerLogic* logic = player ? player->GetComponent<PlayerLogic>() : nullptr;
     summary["playerState"] =
         logic ? nlohmann::json(std::string(EnumName(logic->state))) : nlohmann::json(nullptr);
+    if (logic) {
+        Vector3 at = logic->transform().Position();
+        summary["playerPosition"] = {at.x, at.y};
+        summary["playerRotation"] = logic->transform().Rotation();
+    }
     MenuManager* menus = level->menuManager.Get();
     summary["menuState"] =
         menus ? nlohmann::json(std::string(EnumName(menus->state))) : nlohmann::json(nullptr);

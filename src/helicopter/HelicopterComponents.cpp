@@ -3,6 +3,7 @@
 #include "helicopter/AltitudeWarning.h"
 #include "helicopter/ArmorIndicator.h"
 #include "helicopter/ChopperLandingParticle.h"
+#include "helicopter/ControlSchemeChoice.h"
 #include "helicopter/EffectLifetime.h"
 #include "helicopter/ExternalLadder.h"
 #include "helicopter/MaxSpeed.h"
@@ -30,6 +31,7 @@ void RegisterHelicopterComponents() {
     ComponentRegistry::Register<VirtualButton>("VirtualButton");
     ComponentRegistry::Register<VirtualJoystickDialog>("VirtualJoystickDialog");
     ComponentRegistry::Register<TurnControls>("TurnControls");
+    ComponentRegistry::Register<ControlSchemeChoice>("ControlSchemeChoice");
     ComponentRegistry::Register<AltitudeWarning>("AltitudeWarning");
     ComponentRegistry::Register<ChopperLandingParticle>("ChopperLandingParticle");
     ComponentRegistry::Register<MaxSpeed>("MaxSpeed");

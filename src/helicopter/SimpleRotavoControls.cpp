@@ -54,20 +54,47 @@ bool SimpleRotavoControls::ReadAxes() {
     return PlatformUtil::IsDesktopPlatform() && (h != 0.f || v != 0.f);
 }
 
-bool SimpleRotavoControls::ReadControls() {
-    // The keys and the pad's A switch the tool like a tap on the helicopter.
+// The keys and the pad's A switch the tool like a tap on the helicopter.
+void SimpleRotavoControls::SwitchToolOnKeys() {
     if (Input::GetKeyDown(KeyCode::SPACE) || Input::GetKeyDown(KeyCode::V) ||
         Input::GetGamepadButtonDown(GamepadButton::A))
         isActionActive = !isActionActive;
+}
+
+bool SimpleRotavoControls::ReadKeysAndPad() {
+    SwitchToolOnKeys();
+    return ReadAxes();
+}
+
+bool SimpleRotavoControls::StickSteers() const {
+    return virtualJoystick.Get() && VirtualJoystick::IsEnabled();
+}
+
+bool SimpleRotavoControls::TapOnHelicopter(Vector2 screen) {
+    PlayerLogic* helicopter = playerLogic.Get();
+    Camera* camera = Camera::Main();
+    if (!helicopter || !camera) return false;
+    Vector2 screenFraction = camera->ScreenToViewportPoint(screen).XY();
+    Vector2 helicopterFraction =
+        camera->WorldToViewportPoint(helicopter->transform().Position()).XY();
+    if (Vector2::Distance(helicopterFraction, screenFraction) >= actionZone) return false;
+    bool tapped = Input::GetMouseButtonDown(0) ||
+                  (Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::BEGAN);
+    if (tapped) isActionActive = !isActionActive;
+    return true;
+}
+
+bool SimpleRotavoControls::ReadControls() {
     // The tutorial lets a finger steer only from its touch zones; the keys and a controller,
     // which no zone can hold, still fly.
     if (TutorialScene* lesson = tutorial.Get(); tutorialMode && lesson && !lesson->validInput)
-        return ReadAxes();
-    if (VirtualJoystick* stick = virtualJoystick.Get(); stick && VirtualJoystick::IsEnabled()) {
+        return ReadKeysAndPad();
+    SwitchToolOnKeys();
+    if (StickSteers()) {
         // Centred, the stick leaves the steering to the keys and a controller, and else holds
         // the helicopter hovering.
-        if (stick->direction.x != 0.f || stick->direction.y != 0.f || !ReadAxes())
-            moveDirection = {stick->direction.x, stick->direction.y};
+        const Vector3& stick = virtualJoystick.Get()->direction;
+        if (stick.x != 0.f || stick.y != 0.f || !ReadAxes()) moveDirection = {stick.x, stick.y};
         return true;
     }
     PlayerLogic* helicopter = playerLogic.Get();
@@ -78,22 +105,13 @@ bool SimpleRotavoControls::ReadControls() {
     int touches = Input::TouchCount();
     if (!pointerHeld && touches == 0) return ReadAxes();
 
-    Vector3 position = helicopter->transform().Position();
     Vector2 screen = pointerHeld ? Input::MousePosition() : Input::GetTouch(0).position;
-    Vector3 world = camera->ScreenToWorldPoint(screen);
-    Vector2 screenFraction = camera->ScreenToViewportPoint(screen).XY();
-    Vector2 helicopterFraction = camera->WorldToViewportPoint(position).XY();
+    if (TapOnHelicopter(screen)) return false;  // a finger on the helicopter does not steer
 
-    if (Vector2::Distance(helicopterFraction, screenFraction) < actionZone) {
-        bool tapped = Input::GetMouseButtonDown(0) ||
-                      (touches > 0 && Input::GetTouch(0).phase == TouchPhase::BEGAN);
-        if (tapped) isActionActive = !isActionActive;
-        return false;  // a finger on the helicopter does not steer
-    }
-
-    Vector2 target = world.XY();
+    Vector3 position = helicopter->transform().Position();
+    Vector2 target = camera->ScreenToWorldPoint(screen).XY();
     if (Input::GetMouseButton(1) || touches == 2) {
-        float up = screenFraction.y > 0.5f ? 1.f : -1.f;
+        float up = camera->ScreenToViewportPoint(screen).y > 0.5f ? 1.f : -1.f;
         target = position.XY() + Vector2(0.f, up);
     }
     moveDirection = (target - position.XY()).Normalized();

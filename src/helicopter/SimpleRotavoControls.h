@@ -40,9 +40,19 @@ public:
     void MovePlayer() override;
     void OnStart() override;
 
+    // The keys and a controller alone: the tool switch and the axes; true when the axes steer.
+    // A scheme that steers by pointer otherwise hands them to this one.
+    bool ReadKeysAndPad();
+    // The player chose the on-screen stick and the scene has one.
+    bool StickSteers() const;
+    // The pointer at `screen` (pixels) is on the helicopter, where it does not steer; pressing
+    // there switches the tool.
+    bool TapOnHelicopter(platform::Vector2 screen);
+
 private:
     // The selected model's engine level when this helicopter shows it, else 0.
     int EngineUpgradeLevel() const;
+    void SwitchToolOnKeys();
     // The axes, on platforms played with a controller; true when they steer.
     bool ReadAxes();
 };

@@ -59,7 +59,7 @@ void PersistentToggle::OnValueChanged(bool on) {
 }
 
 void PersistentToggle::ShowText(bool on) {
-    if (platform::ui::Text* label = text.Get()) label->text = on ? onText : offText;
+    if (platform::ui::Text* label = text.Get()) label->localizationKey = on ? onText : offText;
 }
 
 }  // namespace rotavo

@@ -13,10 +13,11 @@ class Toggle;
 }  // namespace platform::ui
 
 // A settings toggle that mirrors one preference value: on while the stored value is `onValue`
-// (a volume of -80 is silence), and writing `onValue` or `offValue` back when flipped.
+// (a volume of -80 is silence), and writing `onValue` or `offValue` back when flipped. `onText`
+// and `offText` are localization keys, so the label follows the player's language.
 class PersistentToggle : public platform::Component {
 public:
-    // Shows `onText` or `offText`; may be absent.
+    // Shows the text of `onText` or `offText`; may be absent.
     platform::Ref<platform::ui::Text> text;
     std::string onText;
     std::string offText;

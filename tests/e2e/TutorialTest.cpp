@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "progress/GlobalPlayerState.h"
+#include "progress/Rotavo.h"
+#include "progress/save/SaveFile.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -48,6 +51,8 @@ TEST_F(TutorialEndToEndTest, PlayLeadsANewPlayerIntoTheTutorialWhoseHintsNameThe
     EXPECT_TRUE(Shows(summary, "Fly to the platform on the right")) << summary["ui"].dump();
     EXPECT_TRUE(Shows(summary, "Arrow keys, WASD or the left stick. Keep clear of the water!"));
     EXPECT_TRUE(Shows(summary, "SKIP Esc, F, pad B or Start"));
+    EXPECT_TRUE(Shows(summary, "TUTORIAL")) << "the HUD names the tutorial";
+    EXPECT_FALSE(Shows(summary, "STAGE 1")) << "it is no stage of the oil rig";
 
     summary = Run(900, std::string("[") + KEYS_TO_THE_TUTORIAL + ", " + FLY_TO_THE_PLATFORM + "]");
     EXPECT_EQ(summary["scene"], "tutorial");
@@ -86,6 +91,36 @@ TEST_F(TutorialEndToEndTest, FinishingOrSkippingLeadsIntoTheOilRigAndPlayThenOpe
                                {"at": 5.0, "click": {"text": "PLAY"}}])");
         EXPECT_EQ(summary["scene"], "selectrotavo");
     }
+}
+
+// The tutorial flies the starter at level 0 in place of the player's own model; a quit in the
+// middle of it (here the last frame of the run) keeps the player's own model and levels.
+TEST(TutorialQuitTest, QuittingMidTutorialSavesThePlayersOwnModel) {
+    TempFolder data;
+    const std::filesystem::path file = data / GlobalPlayerState::SAVE_FILE_NAME;
+    {
+        GlobalPlayerState state;
+        std::shared_ptr<Rotavo> starter = Rotavo::Create("StarterRotavo");
+        std::shared_ptr<Rotavo> golden = Rotavo::Create("GoldenBoyRotavo");
+        starter->Armor = 1;
+        golden->Armor = 2;
+        golden->Power = 3;
+        state.rotavos = GlobalPlayerState::RotavoList{starter, golden};
+        state.selectedRotavo = golden;
+        SaveFile::Save(state, file);
+    }
+    GameRunOptions options;
+    options.dataDir = data.Path();
+    GameRun run = RunGame("--headless --no-render --scene tutorial --frames 120", options);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(LastJsonLine(run.output)["playerState"], "SPAWNED") << "the trainer was flying";
+
+    std::unique_ptr<GlobalPlayerState> saved = SaveFile::Load(file);
+    ASSERT_TRUE(saved && saved->selectedRotavo && saved->rotavos) << run.output;
+    EXPECT_EQ(saved->selectedRotavo->ClassName(), "GoldenBoyRotavo");
+    EXPECT_EQ(saved->selectedRotavo->Armor, 2);
+    EXPECT_EQ(saved->selectedRotavo->Power, 3);
+    EXPECT_EQ(saved->rotavos->front()->Armor, 1) << "the starter's own levels";
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "helicopter/ControlSchemeChoice.h"
 #include "helicopter/HelicopterTest.h"
 #include "helicopter/TurnControls.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Logger.h"
+#include "platform/engine/Template.h"
 #include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/prefs/Preferences.h"
 
 namespace rotavo::test {
 namespace {
@@ -181,6 +187,98 @@ TEST_F(ControlSchemeTest, TurnControlsTiltTowardsThePointerAndThrottleUp) {
     Step(20);
     EXPECT_EQ(controls.move, TurnControls::LEFT);
     EXPECT_GT(BodyOf(helicopter).AngularVelocity(), 0.f);
+}
+
+TEST_F(ControlSchemeTest, TurnControlsGiveNoThrustAboveTheCeiling) {
+    PlayerLogic& helicopter = MakeHelicopter<TurnControls>({0.f, 10.5f});
+    ScriptedInput::SetPointerPosition(RIGHT_OF_IT);
+    ScriptedInput::PressMouseButton(0);
+    StepSeconds(0.3);
+    EXPECT_EQ(helicopter.state, State::STALLING);
+    EXPECT_LT(BodyOf(helicopter).Velocity().y, 0.f) << "stalled, it falls however it is steered";
+    ScriptedInput::ReleaseMouseButton(0);
+}
+
+// The starter's own template, flown with the player's choice of pointer steering.
+class SteeringChoiceTest : public ControlSchemeTest {
+protected:
+    static constexpr const char* TURNING_CHOSEN = "TurnControlsEnabled";
+
+    PlayerLogic& Starter(std::optional<float> chosen) {
+        if (chosen) Preferences::SetFloat(TURNING_CHOSEN, *chosen);
+        GameObject* root = Templates::Instantiate(*Templates::Load("Rotavos/STARTER"), {}, 0.f);
+        Step();
+        return *root->GetComponent<PlayerLogic>();
+    }
+    static std::string Flying(const PlayerLogic& helicopter) {
+        const ControlScheme* scheme = helicopter.controls.Get();
+        return scheme ? ComponentRegistry::NameOf(*scheme) : "none";
+    }
+};
+
+TEST_F(SteeringChoiceTest, ThePreferencePicksTheSchemeThatFlies) {
+    struct Case {
+        std::optional<float> chosen;
+        const char* flies;
+    };
+    for (const Case& c : {Case{std::nullopt, "SimpleRotavoControls"},
+                          Case{0.f, "SimpleRotavoControls"}, Case{1.f, "TurnControls"}}) {
+        SCOPED_TRACE(c.chosen ? std::to_string(*c.chosen) : "never chosen");
+        Preferences::DeleteAll();
+        PlayerLogic& helicopter = Starter(c.chosen);
+        EXPECT_EQ(Flying(helicopter), c.flies);
+        int enabled = 0;
+        for (ControlScheme* scheme : helicopter.gameObject().GetComponents<ControlScheme>())
+            enabled += scheme->Enabled();
+        EXPECT_EQ(enabled, 1);
+        scene().Destroy(helicopter.gameObject());
+        Step();
+    }
+}
+
+TEST_F(SteeringChoiceTest, AChoiceNamingNoSchemeWarnsAndKeepsTheDefault) {
+    LogCapture log;
+    Preferences::SetFloat(TURNING_CHOSEN, 1.f);
+    GameObject& root = GameObject::Create("Lonely");
+    root.SetActive(false);
+    root.AddComponent<SimpleRotavoControls>();
+    auto& choice = root.AddComponent<ControlSchemeChoice>();
+    choice.key = TURNING_CHOSEN;
+    choice.scheme = "SpinControls";
+    root.SetActive(true);
+    EXPECT_EQ(
+        log.Count("ControlSchemeChoice on \"Lonely\" needs a control scheme \"SpinControls\""), 1);
+    EXPECT_TRUE(root.GetComponent<SimpleRotavoControls>()->Enabled());
+}
+
+TEST_F(SteeringChoiceTest, TurningChosenThePointerTurnsWhileKeysAndPadFlyAsBefore) {
+    PlayerLogic& helicopter = Starter(1.f);
+    Rigidbody2D& body = BodyOf(helicopter);
+    auto& keys = SchemeOf<SimpleRotavoControls>(helicopter);
+    StepSeconds(1.0);
+    EXPECT_NEAR(helicopter.transform().Position().y, 0.f, 0.25f) << "untouched, it hovers";
+
+    ScriptedInput::PressKey(KeyCode::RIGHT_ARROW);
+    Step(3);
+    EXPECT_EQ(helicopter.state, State::MOVING);
+    EXPECT_NEAR(keys.moveDirection.x, 1.f, 1e-4f) << "the keys steer as in the default scheme";
+    EXPECT_FLOAT_EQ(body.GravityScale(), 1.f);
+    EXPECT_GT(body.Velocity().x, 0.f);
+    ScriptedInput::ReleaseKey(KeyCode::RIGHT_ARROW);
+    Press(KeyCode::SPACE);
+    EXPECT_TRUE(keys.isActionActive) << "and switch the tool";
+
+    // Held right of the helicopter, the pointer turns it clockwise, towards the pointer.
+    ScriptedInput::SetPointerPosition(CENTRE + Vector2(5.f * PIXELS_PER_UNIT, 0.f));
+    ScriptedInput::PressMouseButton(0);
+    StepSeconds(0.5);
+    auto& turning = SchemeOf<TurnControls>(helicopter);
+    EXPECT_EQ(turning.move, TurnControls::RIGHT);
+    EXPECT_FLOAT_EQ(body.GravityScale(), TurnControls::GRAVITY_SCALE);
+    float tilt = Mathf::DeltaAngle(0.f, helicopter.transform().Rotation());
+    EXPECT_LT(tilt, -20.f);
+    EXPECT_GT(tilt, -90.f) << "a steady turn, not a spin";
+    ScriptedInput::ReleaseMouseButton(0);
 }
 
 }  // namespace

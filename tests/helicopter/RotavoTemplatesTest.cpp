@@ -1,6 +1,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/hangar/ArmorStatsBar.h"
 #include "helicopter/ControlScheme.h"
 #include "helicopter/PlayerLogic.h"
 #include "platform/audio/AudioSource.h"
@@ -55,6 +57,7 @@ const Model MODELS[] = {
 };
 
 class RotavoTemplateTest : public EngineTest, public ::testing::WithParamInterface<Model> {};
+class RotavoTemplateArmourTest : public EngineTest {};
 
 TEST_P(RotavoTemplateTest, HasEveryPartAndHoversInPlaceWithoutInput) {
     const Model& model = GetParam();
@@ -110,6 +113,24 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, RotavoTemplateTest, ::testing::ValuesIn(MODE
                                  if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                              return name;
                          });
+
+// The hangar's armour bar tells the models apart: the fragile balloon shows least, the armoured
+// military models more than the starter, the golden one most.
+TEST_F(RotavoTemplateArmourTest, TheHangarsArmourBarDiffersByModel) {
+    std::map<std::string, float> widths;
+    for (const Model& model : MODELS) {
+        GameObject* helicopter = Templates::Instantiate(*Templates::Load(model.assetPath), {}, 0.f);
+        ASSERT_NE(helicopter, nullptr) << model.assetPath;
+        widths[model.id] = ArmorStatsBar().Width(helicopter->GetComponent<PlayerLogic>());
+    }
+    std::set<float> distinct;
+    for (const auto& [id, width] : widths) distinct.insert(width);
+    EXPECT_GE(distinct.size(), 6u);
+    EXPECT_LT(widths["balloon"], widths["starter"]);
+    EXPECT_GT(widths["military"], widths["starter"]);
+    EXPECT_GT(widths["redcamomilitary"], widths["military"]);
+    for (const auto& [id, width] : widths) EXPECT_LE(width, widths["goldenboy"]) << id;
+}
 
 TEST(RotavoTemplatesTest, TheFolderHoldsOneTemplatePerModelAndNothingElse) {
     std::set<std::string> expected;

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/localization/Localization.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -22,15 +23,21 @@ protected:
     PersistentToggleTest() { Preferences::DeleteAll(); }
     ~PersistentToggleTest() override { Preferences::DeleteAll(); }
 
-    // The settings menu's music toggle, started with the store as it is.
+    // The settings menu's music toggle, started with the store as it is, its texts in English.
     void Make() {
+        content.Write("localization/en.json", R"({"texts": {
+            "settings.musicOff": "MUSIC OFF", "settings.musicOn": "MUSIC ON"}})");
+        content.Write("localization/fi.json", R"({"texts": {
+            "settings.musicOff": "MUSIIKKI POIS", "settings.musicOn": "MUSIIKKI"}})");
+        Localization::Reset();
+        ASSERT_TRUE(Localization::Initialize("en"));
         content.Write("scenes/settings.json", R"({"objects": [
             {"name": "EventSystem", "components": [{"type": "EventSystem"}]}, {"name": "Canvas",
             "components": [{"type": "Canvas"}], "children": [
             {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
             {"name": "Music", "components": [{"type": "RectTransform"}, {"type": "Image"},
                 {"type": "Toggle"}, {"type": "PersistentToggle", "text": "Canvas/Label",
-                 "onText": "MUSIC OFF", "offText": "MUSIC ON", "key": "MusicVolume",
+                 "onText": "settings.musicOff", "offText": "settings.musicOn", "key": "MusicVolume",
                  "onValue": -80, "offValue": 0}]}]}]})");
         ASSERT_TRUE(SceneManager::LoadNow("settings"));
         Step();
@@ -55,7 +62,7 @@ TEST_F(PersistentToggleTest, StartsOnExactlyWhenTheStoreHoldsTheOnValue) {
         if (c.stored) Preferences::SetFloat("MusicVolume", *c.stored);
         Make();
         EXPECT_EQ(toggle->IsOn(), c.on);
-        EXPECT_EQ(label->text, c.on ? "MUSIC OFF" : "MUSIC ON");
+        EXPECT_EQ(label->DisplayedText(), c.on ? "MUSIC OFF" : "MUSIC ON");
         EXPECT_EQ(Preferences::HasKey("MusicVolume"), c.stored.has_value())
             << "reading writes nothing";
     }
@@ -64,14 +71,22 @@ TEST_F(PersistentToggleTest, StartsOnExactlyWhenTheStoreHoldsTheOnValue) {
 TEST_F(PersistentToggleTest, FlippingStoresTheValueAndFlushesIt) {
     Make();
     toggle->SetIsOn(true);
-    EXPECT_EQ(label->text, "MUSIC OFF");
+    EXPECT_EQ(label->DisplayedText(), "MUSIC OFF");
     Preferences::Reload();  // what the next start of the game reads
     EXPECT_FLOAT_EQ(Preferences::GetFloat("MusicVolume", 1.f), -80.f);
 
     toggle->SetIsOn(false);
-    EXPECT_EQ(label->text, "MUSIC ON");
+    EXPECT_EQ(label->DisplayedText(), "MUSIC ON");
     Preferences::Reload();
     EXPECT_FLOAT_EQ(Preferences::GetFloat("MusicVolume", 1.f), 0.f);
+}
+
+TEST_F(PersistentToggleTest, TheLabelFollowsTheLanguage) {
+    Make();
+    ASSERT_TRUE(Localization::SelectCulture("fi"));
+    EXPECT_EQ(label->DisplayedText(), "MUSIIKKI");
+    toggle->SetIsOn(true);
+    EXPECT_EQ(label->DisplayedText(), "MUSIIKKI POIS");
 }
 
 TEST_F(PersistentToggleTest, WithoutAToggleOrAKeyItWarnsAndStaysUnbound) {

@@ -49,13 +49,15 @@ public:
     void OnPlayerSpawn();
     // Puts the player's own model and levels back; once, however often it is called.
     void OnTutorialFinished();
+    // The player's own model and levels, back in place of the trainer until the next spawn
+    // (a quit mid-tutorial saves them).
+    void RestoreModels();
     bool IsFinished() const { return finished; }
     void SkipTutorial();
     // Off to the first level, through the loading screen.
     void SkipTutorialTransition();
 
 private:
-    void RestoreModels();
     void CheckInput();
 
     bool swapped = false;

@@ -89,13 +89,14 @@ TEST_F(SettingsScreensTest, TheArrowKeysWalkTheSettingsInOrder) {
         return object ? object->transform().Parent()->gameObject().Name() + "/" + object->Name()
                       : std::string("nothing");
     };
-    const char* down[] = {"Music/Toggle", "Sound/Toggle", "Panel/Credits", "SettingsCanvas/Back",
-                          "SettingsCanvas/Back"};
+    const char* down[] = {"Music/Toggle",  "Sound/Toggle",        "Steering/Toggle",
+                          "Panel/Credits", "SettingsCanvas/Back", "SettingsCanvas/Back"};
     for (const char* expected : down) {
         Tap(KeyCode::DOWN_ARROW);
         EXPECT_EQ(selected(), expected);
     }
-    const char* up[] = {"Panel/Credits", "Sound/Toggle", "Music/Toggle", "Music/Toggle"};
+    const char* up[] = {"Panel/Credits", "Steering/Toggle", "Sound/Toggle", "Music/Toggle",
+                        "Music/Toggle"};
     for (const char* expected : up) {
         Tap(KeyCode::UP_ARROW);
         EXPECT_EQ(selected(), expected);

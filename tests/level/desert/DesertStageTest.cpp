@@ -8,18 +8,22 @@
 #include "frontend/hangar/LevelUnlockDiscountOfferDialog.h"
 #include "frontend/hangar/SelectLevelDialog.h"
 #include "frontend/hangar/SelectRotavo.h"
+#include "helicopter/PlayerLogic.h"
 #include "level/Blocker.h"
 #include "level/LevelConfig.h"
 #include "level/Platform.h"
 #include "level/PlayerSpawn.h"
 #include "level/desert/DesertLand.h"
 #include "level/desert/DesertLevelConfig.h"
+#include "level/menus/MenuManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/UiInspector.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "support/EngineTest.h"
@@ -99,6 +103,42 @@ TEST_F(DesertStageTest, ModulesAndTheRaftStandOnTheSand) {
             EXPECT_EQ(spawn->transform().Rotation(), 0.f);
         }
     }
+}
+
+TEST_F(DesertStageTest, AHelicopterFallingThroughTheGroundExplodesAndTheRunGoesOn) {
+    LoadStage(1, 1);
+    for (int frame = 0; frame < 1200 && !LevelConfig::IsRunning(); ++frame) Step();
+    ASSERT_TRUE(LevelConfig::IsRunning()) << "the intro drive ended";
+    auto* helicopter = SceneManager::FindObjectOfType<PlayerLogic>();
+    ASSERT_NE(helicopter, nullptr);
+    Rigidbody2D& body = *helicopter->RigidBody();
+
+    // The zone keeps under the helicopter wherever it flies.
+    Vector2 flying = body.Position() + Vector2(25.f, 0.f);
+    body.SetPosition(flying);
+    Step();
+    GameObject* zone = SceneManager::Find("KillZone");
+    ASSERT_NE(zone, nullptr);
+    EXPECT_NEAR(zone->transform().Position().x, helicopter->transform().Position().x, 0.5f);
+
+    // Out under the sand, falling: it explodes at once, long before it would drown.
+    body.SetPosition({flying.x, -1.2f});
+    body.SetVelocity({0.f, -6.f});
+    StepSeconds(0.1);
+    EXPECT_TRUE(helicopter->IsDead());
+    EXPECT_NE(SceneManager::Find("Explosion"), nullptr);
+
+    // The crash leads to the continue offer or the results, each with a button to go on.
+    StepSeconds(3.f);
+    MenuManager* menus = LevelConfig::instance->menuManager.Get();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_TRUE(menus->state == MenuManager::MenuState::CONTINUE_MENU ||
+                menus->state == MenuManager::MenuState::FINISHED_MENU)
+        << EnumName(menus->state);
+    int buttons = 0;
+    for (const ui::UiElementInfo& element : ui::UiInspector::VisibleElements())
+        buttons += element.interactable ? 1 : 0;
+    EXPECT_GE(buttons, 1);
 }
 
 TEST_F(DesertStageTest, BoughtInTheHangarTheDesertIsFlown) {
