@@ -1,6 +1,7 @@
 #include "helicopter/WinchHook.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "helicopter/PlayerLogic.h"
 #include "helicopter/RotavoUpgrades.h"
@@ -8,105 +9,52 @@
 #include "helicopter/VirtualButton.h"
 #include "helicopter/WinchHead.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Logger.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
-#include "platform/render/LineRenderer.h"
 #include "rescue/Human.h"
 
 namespace rotavo {
 
 using namespace platform;
 
+namespace {
+
+// A rope this close to a whole number of pieces needs no more.
+constexpr float PIECE_TOLERANCE = 1e-4f;
+
+}  // namespace
+
 void WinchHook::Reflect(Fields& fields) {
-    fields.Field("connectedBody", connectedBody);
+    HingedChain::Reflect(fields);
     fields.Field("ropePiece", ropePiece);
     fields.Field("hookHead", hookHead);
-    fields.Field("lineRenderer", lineRenderer);
-    fields.Field("extendState", extendState, Range::RATIO);
     fields.Field("speed", speed, Range::NON_NEGATIVE);
 }
 
 void WinchHook::Awake() {
     state = WinchState::REELING_IN;
-    player = gameObject().GetComponentInParent<PlayerLogic>();
     controls = gameObject().GetComponentInParent<SimpleRotavoControls>();
     button = SceneManager::FindObjectOfType<VirtualButton>(Inactive::Include);
-    audioSource = GetComponent<AudioSource>();
-    const Template* pieceSource = ropePiece.Get();
-    const Template* headSource = hookHead.Get();
-    Rigidbody2D* hangFrom = connectedBody.Get();
-    if (!pieceSource || !headSource || !hangFrom) {
-        Logger::Warning("Winch \"" + gameObject().Name() +
-                        "\" needs a rope piece, a hook head and a body to hang from");
-        return;
-    }
-
-    int count = RotavoUpgrades::ChainLength(gameObject());
-    float shown = std::max(extendState, MIN_EXTEND);
-    Vector3 origin = transform().Position();
-    pieces.clear();
-    positions.assign(static_cast<size_t>(count) + 2, Vector3());
-    float pieceLength = 0.f;  // one piece in world units, at full length
-    shownExtend = shown;
-    Rigidbody2D* previous = hangFrom;
-    for (int i = 0; i < count; ++i) {
-        GameObject* piece = Templates::Instantiate(*pieceSource, origin, 0.f, &transform());
-        if (!piece) return;
-        if (i == 0) {
-            originalScale = piece->transform().LocalScale();
-            const auto* box = piece->GetComponent<BoxCollider2D>();
-            float height = box ? box->Size().y : 0.f;
-            pieceLength = height * originalScale.y;
-            pieceHalfHeight = height / 2.f;
-        }
-        // Shortened pieces keep the turning inertia of their full length: shrinking with them it
-        // drops with the square of the scale, and a long rope of such pieces is more than the
-        // solver can hold together.
-        if (auto* body = piece->GetComponent<Rigidbody2D>()) body->SetInertia(body->Inertia());
-        piece->transform().SetPosition(origin -
-                                       Vector3(0.f, pieceLength * shown * static_cast<float>(i)));
-        piece->transform().SetLocalScale(
-            {originalScale.x, originalScale.y * shown, originalScale.z});
-        if (auto* hinge = piece->GetComponent<HingeJoint2D>()) {
-            hinge->SetAutoConfigureConnectedAnchor(false);
-            hinge->SetConnectedBody(previous);
-            hinge->SetAnchor({0.f, pieceHalfHeight});
-            hinge->SetConnectedAnchor(i == 0 ? transform().LocalPosition().XY()
-                                             : Vector2(0.f, -pieceHalfHeight));
-        }
-        previous = piece->GetComponent<Rigidbody2D>();
-        pieces.emplace_back(piece);
-        positions[static_cast<size_t>(i) + 1] = piece->transform().LocalPosition();
-    }
-
-    GameObject* hook = Templates::Instantiate(
-        *headSource, origin - Vector3(0.f, pieceLength * shown * static_cast<float>(count)), 0.f,
-        &transform());
-    if (!hook) return;
-    head = hook;
-    positions.back() = hook->transform().LocalPosition();
-    if (auto* hinge = hook->GetComponent<HingeJoint2D>()) {
-        hinge->SetAutoConfigureConnectedAnchor(false);
-        hinge->SetConnectedBody(previous);
-        hinge->SetConnectedAnchor({0.f, -pieceHalfHeight});
-    }
-    animator = hook->GetComponent<Animator>();
-    winchHead = hook->GetComponent<WinchHead>();
-    if (LineRenderer* line = lineRenderer.Get()) line->SetPositions(positions);
+    fullPieces = RotavoUpgrades::ChainLength(gameObject());
+    size_t needed = PiecesFor(std::max(extendState, MIN_EXTEND) * static_cast<float>(fullPieces));
+    if (!Build(ropePiece, hookHead, static_cast<int>(needed), "Winch")) return;
+    // A piece that cannot hang ends the rope where it is.
+    if (pieces.size() < needed) fullPieces = static_cast<int>(pieces.size());
+    if (GameObject* hook = head.Get()) winchHead = hook->GetComponent<WinchHead>();
+    if (auto* body = pieces.front()->GetComponent<Rigidbody2D>()) pieceMass = body->Mass();
+    shownExtend = -1.f;
+    FitLength();
 }
 
 void WinchHook::Update() {
-    RefreshLine();
     Reel(ActionHeld());
     RunMotor();
-    ScalePieces();
+    FitLength();
+    RefreshLine();
     if (Animator* hookAnimator = animator.Get()) {
         const PlayerLogic* helicopter = player.Get();
         const WinchHead* hook = winchHead.Get();
@@ -115,19 +63,61 @@ void WinchHook::Update() {
     }
 }
 
-void WinchHook::ScalePieces() {
+void WinchHook::FitLength() {
     float shown = std::max(extendState, MIN_EXTEND);
-    if (shown == shownExtend) return;
+    if (shown == shownExtend || pieces.empty()) return;
     shownExtend = shown;
-    // The hinge anchors scale with the pieces, so shorter pieces make a shorter rope.
+    float length = shown * static_cast<float>(fullPieces);  // in pieces
+    size_t needed = PiecesFor(length);
+    while (pieces.size() < needed && AddPiece()) {
+    }
+    // The hook moves on to the piece that stays last before the others go: a joint goes with
+    // the body it holds on to.
+    size_t kept = std::min(pieces.size(), needed);
+    std::vector<Ref<GameObject>> taken(pieces.begin() + static_cast<std::ptrdiff_t>(kept),
+                                       pieces.end());
+    pieces.resize(kept);
+    HoldHead(std::max(0.f, static_cast<float>(kept) - length) * PieceLength());
+    for (const Ref<GameObject>& piece : taken)
+        if (GameObject* gone = piece.Get()) Destroy(*gone);
+    ShareWeight();
+}
+
+size_t WinchHook::PiecesFor(float length) const {
+    int whole = static_cast<int>(std::ceil(length - PIECE_TOLERANCE));
+    return static_cast<size_t>(std::clamp(whole, 1, std::max(fullPieces, 1)));
+}
+
+void WinchHook::ShareWeight() {
+    // The rope taken in still weighs on the helicopter, shared by the pieces let out, so the
+    // helicopter flies the same whatever the rope's length.
+    float shared = pieceMass * static_cast<float>(fullPieces) / static_cast<float>(pieces.size());
     for (const Ref<GameObject>& piece : pieces)
-        if (GameObject* p = piece.Get())
-            p->transform().SetLocalScale(
-                {originalScale.x, originalScale.y * shown, originalScale.z});
-    // The hook's hinge sits on the last piece, whose scale it does not follow by itself.
-    if (GameObject* hook = head.Get())
-        if (auto* hinge = hook->GetComponent<HingeJoint2D>())
-            hinge->SetConnectedAnchor({0.f, -pieceHalfHeight});
+        if (auto* body = piece ? piece->GetComponent<Rigidbody2D>() : nullptr;
+            body && body->Mass() != shared)
+            body->SetMass(shared);
+}
+
+bool WinchHook::AddPiece() {
+    const Template* source = ropePiece.Get();
+    GameObject* last = pieces.empty() ? nullptr : pieces.back().Get();
+    if (!source || !last) return false;
+    const Transform& above = last->transform();
+    Vector3 centre = above.TransformPoint(Vector2(0.f, -2.f * pieceHalfHeight));
+    GameObject* piece = Templates::Instantiate(*source, centre, above.Rotation(), &transform());
+    if (!piece) return false;
+    if (!HangBelow(*piece, *last, pieceHalfHeight)) {
+        Destroy(*piece);
+        return false;
+    }
+    // It comes out swinging with the rope.
+    const auto* from = last->GetComponent<Rigidbody2D>();
+    if (auto* body = piece->GetComponent<Rigidbody2D>(); body && from) {
+        body->SetVelocity(from->GetPointVelocity(centre.XY()));
+        body->SetAngularVelocity(from->AngularVelocity());
+    }
+    pieces.emplace_back(piece);
+    return true;
 }
 
 void WinchHook::OnGrab(Human& person) {
@@ -163,15 +153,6 @@ void WinchHook::RunMotor() {
     bool moving = extendState >= MOTOR_MIN_EXTEND && extendState <= MOTOR_MAX_EXTEND;
     if (moving && !motor->IsPlaying()) motor->Play();
     if (!moving && motor->IsPlaying()) motor->Stop();
-}
-
-void WinchHook::RefreshLine() {
-    if (positions.size() < 2) return;
-    for (size_t i = 0; i < pieces.size(); ++i)
-        if (GameObject* piece = pieces[i].Get())
-            positions[i + 1] = piece->transform().LocalPosition();
-    if (GameObject* hook = head.Get()) positions.back() = hook->transform().LocalPosition();
-    if (LineRenderer* line = lineRenderer.Get()) line->SetPositions(positions);
 }
 
 }  // namespace rotavo

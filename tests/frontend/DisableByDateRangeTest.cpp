@@ -4,9 +4,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Logger.h"
-#include "platform/engine/Template.h"
 #include "rescue/Human.h"
 #include "support/EngineTest.h"
+#include "support/TemplateInstance.h"
 
 namespace rotavo::test {
 namespace {
@@ -92,8 +92,7 @@ TEST_F(DateRangeSwitchTest, PeopleDressAsSantaOnlyInTheChristmasSeason) {
         const bool season = DisableByDateRange::InDateRange(Type::CHRISTMAS, day);
         DisableByDateRange::SetCalendar([day] { return day; });
         for (int i = 0; i < 5; ++i) {
-            GameObject* person = Templates::Instantiate(*Templates::Load("Level/Person"));
-            ASSERT_NE(person, nullptr);
+            GameObject* person = &TemplateInstance("Level/Person");
             Step();
             EXPECT_EQ(person->GetComponent<Human>()->type == Human::HumanType::CHRISTMAS_SANTA,
                       season)

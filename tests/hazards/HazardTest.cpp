@@ -1,7 +1,6 @@
 #include "hazards/HazardTest.h"
 
 #include "level/OilRigLevelConfig.h"
-#include "platform/engine/Template.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "progress/Constants.h"
 
@@ -37,12 +36,6 @@ PlayerLogic& HazardTest::TwoPartHelicopter(Vector2 position) {
     }
     BodyOf(helicopter).SetGravityScale(0.f);
     return helicopter;
-}
-
-GameObject& HazardTest::Make(std::string_view templatePath, Vector2 position) {
-    const Template* source = Templates::Load(templatePath);
-    EXPECT_NE(source, nullptr) << templatePath;
-    return *Templates::Instantiate(*source, position, 0.f);
 }
 
 }  // namespace rotavo::test

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "support/TemplateInstance.h"
 
 namespace rotavo::test {
 
@@ -26,7 +27,9 @@ protected:
     // controller, as the models are built; without gravity.
     PlayerLogic& TwoPartHelicopter(platform::Vector2 position);
     // An instance of a content template.
-    platform::GameObject& Make(std::string_view templatePath, platform::Vector2 position);
+    static platform::GameObject& Make(std::string_view templatePath, platform::Vector2 position) {
+        return TemplateInstance(templatePath, position);
+    }
     // Root objects with that name, as instances of a template are called.
     static int Count(std::string_view name) { return CountNamed(name); }
 

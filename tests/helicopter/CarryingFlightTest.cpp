@@ -10,10 +10,10 @@
 #include "helicopter/WinchHook.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/Template.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "progress/Constants.h"
+#include "support/TemplateInstance.h"
 
 namespace rotavo::test {
 namespace {
@@ -32,10 +32,9 @@ class CarryingFlightTest : public HelicopterTest, public ::testing::WithParamInt
 protected:
     PlayerLogic& SpawnCarrying(Vector2 at = {}) {
         SelectModel(GetParam().id);
-        GameObject* root =
-            Templates::Instantiate(*Templates::Load(GetParam().assetPath), Vector3(at), 0.f);
+        PlayerLogic& helicopter = TemplateInstance<PlayerLogic>(GetParam().assetPath, at);
+        GameObject* root = &helicopter.gameObject();
         Step();
-        PlayerLogic& helicopter = *root->GetComponent<PlayerLogic>();
         helicopter.chopperMaxY = 1000.f;
         helicopter.chopperMinY = -1000.f;
         GameObject* grabPoint = nullptr;
@@ -51,8 +50,7 @@ protected:
         if (!grabPoint) return helicopter;
         // Falling clear of the chain until past its grab delay, then put against the grab point.
         const Vector3 below = grabPoint->transform().Position() - Vector3(0.f, 0.45f, 0.f);
-        person = Templates::Instantiate(*Templates::Load("Level/Person"), below, 0.f)
-                     ->GetComponent<Human>();
+        person = &TemplateInstance<Human>("Level/Person", below);
         StepSeconds(0.6);
         person->GetComponent<Rigidbody2D>()->SetPosition(grabPoint->transform().Position().XY() -
                                                          Vector2(0.f, 0.3f));

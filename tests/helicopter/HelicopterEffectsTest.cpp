@@ -4,11 +4,11 @@
 #include "helicopter/EffectLifetime.h"
 #include "helicopter/MaxSpeed.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Template.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleEmitter.h"
 #include "progress/Constants.h"
 #include "support/EngineTest.h"
+#include "support/TemplateInstance.h"
 
 namespace rotavo::test {
 namespace {
@@ -49,9 +49,7 @@ TEST_F(HelicopterEffectsTest, TheDownwashFollowsTheHelicopterAndSpraysHarderTheL
 }
 
 TEST_F(HelicopterEffectsTest, TheLevelsDownwashSpraysFromSevenUnitsAboveTheWaterDown) {
-    GameObject* downwash =
-        Templates::Instantiate(*Templates::Load("Helicopter/RotorDownwash"), {0.f, 3.f, 0.f}, 0.f);
-    ASSERT_NE(downwash, nullptr);
+    GameObject* downwash = &TemplateInstance("Helicopter/RotorDownwash", {0.f, 3.f});
     GameObject& helicopter = GameObject::Create(scene(), "Helicopter");
     helicopter.SetTag(Constants::TAG_PLAYER);
     Step();
@@ -85,8 +83,7 @@ TEST_F(HelicopterEffectsTest, TheSpeedLimiterKeepsTheDirectionAndCutsTheSpeed) {
 
 TEST_F(HelicopterEffectsTest, OneShotEffectsRemoveThemselvesOnceTheirParticlesAndSoundsAreDone) {
     for (const char* effect : {"Helicopter/Sparks", "Helicopter/Explosion"}) {
-        Ref<GameObject> instance(Templates::Instantiate(*Templates::Load(effect), Vector3(), 0.f));
-        ASSERT_TRUE(instance) << effect;
+        Ref<GameObject> instance(&TemplateInstance(effect, Vector3()));
         EXPECT_NE(instance->GetComponent<EffectLifetime>(), nullptr) << effect;
         Step(3);
         EXPECT_TRUE(instance) << effect << " is still showing";

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,13 +12,14 @@
 #include "helicopter/WinchHook.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/Template.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/FixedJoint2D.h"
+#include "platform/physics/HingeJoint2D.h"
 #include "progress/Constants.h"
 #include "rescue/RescueFixtures.h"
+#include "support/TemplateInstance.h"
 
 namespace rotavo::test {
 namespace {
@@ -28,10 +31,9 @@ class LadderAndWinchTest : public HelicopterTest {
 protected:
     // A model's template at the origin, after its first frame.
     PlayerLogic& Spawn(const char* assetPath) {
-        GameObject* helicopter =
-            Templates::Instantiate(*Templates::Load(assetPath), Vector3(), 0.f);
+        PlayerLogic& helicopter = TemplateInstance<PlayerLogic>(assetPath, Vector3());
         Step();
-        return *helicopter->GetComponent<PlayerLogic>();
+        return helicopter;
     }
     static std::vector<GameObject*> Rungs(const PlayerLogic& helicopter) {
         std::vector<GameObject*> rungs;
@@ -124,12 +126,10 @@ TEST_F(LadderAndWinchTest, AnExternalLadderHangsFromItsOwnPlaceInsteadOfTheHelic
 TEST_F(LadderAndWinchTest, TheRopeLetsOutWhileTheActionLastsAndTakesItselfInOtherwise) {
     PlayerLogic& helicopter = Spawn("Rotavos/RESCUE");
     WinchHook& winch = WinchOf(helicopter);
-    float fullScale = winch.originalScale.y;
     StepSeconds(1.0);
     EXPECT_EQ(winch.extendState, 0.f) << "it starts out and reels in at speed 1";
     EXPECT_EQ(winch.state, Winch::REELING_IN);
-    EXPECT_NEAR(winch.pieces[0]->transform().LocalScale().y, fullScale * 0.1f, 1e-5f)
-        << "never shorter than a tenth";
+    EXPECT_EQ(winch.pieces.size(), 1u) << "never shorter than a tenth: half of one of five pieces";
 
     SchemeOf(helicopter).isActionActive = true;
     StepSeconds(0.5);
@@ -137,7 +137,7 @@ TEST_F(LadderAndWinchTest, TheRopeLetsOutWhileTheActionLastsAndTakesItselfInOthe
     EXPECT_NEAR(winch.extendState, 0.5f, 0.02f);
     StepSeconds(0.5);
     EXPECT_NEAR(winch.extendState, 1.f, 0.02f);
-    EXPECT_NEAR(winch.pieces[0]->transform().LocalScale().y, winch.extendState * fullScale, 1e-5f);
+    EXPECT_EQ(winch.pieces.size(), 5u);
 
     SchemeOf(helicopter).isActionActive = false;
     StepSeconds(0.5);
@@ -159,22 +159,67 @@ TEST_F(LadderAndWinchTest, ALongRopeKeepsItsPiecesTogetherReeledInAndOut) {
         const char* name;
         bool action;
         float extend;
+        size_t pieces;
     };
-    for (const Case& c : {Case{"reeled in", false, 0.1f}, Case{"let out", true, 1.f},
-                          Case{"reeled in again", false, 0.1f}}) {
+    for (const Case& c : {Case{"reeled in", false, 0.1f, 1}, Case{"let out", true, 1.f, 10},
+                          Case{"reeled in again", false, 0.1f, 1}}) {
         SCOPED_TRACE(c.name);
         SchemeOf(helicopter).isActionActive = c.action;
         StepSeconds(3.0);  // the full travel and time to settle
-        float spacing = pieceLength * c.extend;
+        ASSERT_EQ(winch.pieces.size(), c.pieces);
         for (size_t i = 1; i < winch.pieces.size(); ++i)
             EXPECT_NEAR(Vector3::Distance(winch.pieces[i]->transform().Position(),
                                           winch.pieces[i - 1]->transform().Position()),
-                        spacing, 0.01f)
+                        pieceLength, 0.01f)
                 << "pieces " << i - 1 << " and " << i;
         float hanging =
             Vector3::Distance(winch.head->transform().Position(), winch.transform().Position());
-        EXPECT_NEAR(hanging, spacing * static_cast<float>(winch.pieces.size()) + hookBelowRope,
-                    0.05f);
+        EXPECT_NEAR(hanging, pieceLength * 10.f * c.extend + hookBelowRope, 0.05f);
+    }
+}
+
+TEST_F(LadderAndWinchTest, ReelingChangesTheRopeAtItsEndAndKeepsTheHookOnIt) {
+    SelectModel("basic").Ladder = 5;
+    PlayerLogic& helicopter = Spawn("Rotavos/RESCUE");
+    BodyOf(helicopter).SetIsKinematic(true);
+    WinchHook& winch = WinchOf(helicopter);
+    const float pieceLength = 0.25f;
+    const float pieceMass = 0.05f;
+    const GameObject* top = winch.pieces.front().Get();
+    // Every frame of a full travel in, then out, with a swing to keep the rope moving.
+    for (bool action : {false, true}) {
+        SchemeOf(helicopter).isActionActive = action;
+        for (int frame = 0; frame < 70 && !HasFailure(); ++frame) {
+            BodyOf(helicopter).SetVelocity({frame % 40 < 20 ? 2.f : -2.f, 0.f});
+            Step();
+            SCOPED_TRACE(testing::Message()
+                         << (action ? "out" : "in") << ", extendState " << winch.extendState);
+            float length = 10.f * std::max(winch.extendState, WinchHook::MIN_EXTEND);
+            size_t needed = static_cast<size_t>(std::ceil(length - 1e-3f));
+            ASSERT_EQ(winch.pieces.size(), needed);
+            EXPECT_EQ(winch.positions.size(), needed + 2);
+            EXPECT_EQ(winch.pieces.front().Get(), top) << "the rope is changed at its end";
+            const Rigidbody2D* above = &BodyOf(helicopter);
+            float ropeMass = 0.f;
+            for (const Ref<GameObject>& piece : winch.pieces) {
+                const auto* hinge = piece->GetComponent<HingeJoint2D>();
+                EXPECT_EQ(hinge->ConnectedBody(), above);
+                EXPECT_TRUE(hinge->IsSimulated());
+                above = piece->GetComponent<Rigidbody2D>();
+                ropeMass += above->Mass();
+            }
+            EXPECT_NEAR(ropeMass, 10 * pieceMass, 1e-4f) << "the rope taken in weighs as before";
+            const auto* hook = winch.head->GetComponent<HingeJoint2D>();
+            EXPECT_EQ(hook->ConnectedBody(), above) << "the hook hangs from the last piece";
+            EXPECT_TRUE(hook->IsSimulated());
+            EXPECT_EQ(winch.gameObject().GetComponentsInChildren<HingeJoint2D>().size(), needed + 1)
+                << "a piece taken in is gone with its hinge";
+            // The hook follows its hinge as the rope moves, a frame or two behind, and is
+            // never left hanging where a piece was.
+            Vector3 held = above->transform().TransformPoint(hook->ConnectedAnchor());
+            Vector3 holding = winch.head->transform().TransformPoint(hook->Anchor());
+            EXPECT_LT(Vector3::Distance(holding, held), pieceLength / 2.f);
+        }
     }
 }
 

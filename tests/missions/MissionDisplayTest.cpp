@@ -9,13 +9,13 @@
 #include "missions/MissionProgress.h"
 #include "missions/kinds/SavePeople.h"
 #include "missions/kinds/SomersaultMission.h"
-#include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/GlobalPlayerState.h"
 #include "support/EngineTest.h"
+#include "support/TemplateInstance.h"
 
 namespace rotavo::test {
 namespace {
@@ -26,10 +26,7 @@ using namespace platform;
 class MissionDisplayTest : public EngineTest {
 protected:
     MissionDisplayTest() {
-        const Template* source = Templates::Load("UI/MissionDisplay");
-        EXPECT_NE(source, nullptr);
-        if (source)
-            display = Templates::Instantiate(*source)->GetComponentInChildren<MissionProgress>();
+        display = TemplateInstance("UI/MissionDisplay").GetComponentInChildren<MissionProgress>();
         EXPECT_NE(display, nullptr);
     }
 

@@ -11,13 +11,13 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Template.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/StatsUtil.h"
 #include "rescue/GetBurned.h"
+#include "support/TemplateInstance.h"
 
 namespace rotavo::test {
 namespace {
@@ -184,13 +184,12 @@ TEST_F(RescueMissionsInPlayTest, ClearingStageThreeWithABurnAndASwimmerCompletes
     GameObject* raft = SceneManager::FindWithTag(Constants::TAG_RAFT);
     ASSERT_NE(raft, nullptr);
     people[0]->transform().SetPosition(raft->transform().Position() + Vector3{6.f, -1.f, 0.f});
-    const Template* leak = Templates::Load("Hazards/Environment/FlameLeak");
-    ASSERT_NE(leak, nullptr);
-    GameObject* flame = Templates::Instantiate(
-        *leak, people[1]->transform().Position().XY() + Vector2{-1.6f, 0.f}, 0.f);
+    GameObject& flame =
+        TemplateInstance("Hazards/Environment/FlameLeak",
+                         people[1]->transform().Position().XY() + Vector2{-1.6f, 0.f});
     GetBurned& burns = *people[1]->GetComponent<GetBurned>();
     StepUntil([&] { return burns.isBurned; });
-    Destroy(*flame);
+    Destroy(flame);
 
     int stage = LevelConfig::levelNumber;
     StepUntil([&] { return LevelConfig::levelNumber > stage; });

@@ -6,7 +6,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/Template.h"
 #include "platform/localization/Localization.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
@@ -14,6 +13,7 @@
 #include "progress/RotavoModel.h"
 #include "support/ContentSandbox.h"
 #include "support/EngineTest.h"
+#include "support/TemplateInstance.h"
 
 namespace rotavo::test {
 namespace {
@@ -152,13 +152,10 @@ protected:
 
 // A model whose id no helicopter of the levels shows would spawn nothing.
 TEST_F(RotavoSpawnTest, TheLevelsSpawnPointFliesEveryModel) {
-    const platform::Template* spawnPoint = platform::Templates::Load("Level/SpawnPoint");
-    ASSERT_NE(spawnPoint, nullptr);
     platform::LogCapture quiet;  // the helicopters look for a level that is not there
     for (const Model& m : MODELS) {
         GlobalPlayerState::Instance().selectedRotavo = Rotavo::Create(m.className);
-        platform::GameObject* spawn = platform::Templates::Instantiate(*spawnPoint, {}, 0.f);
-        ASSERT_NE(spawn, nullptr);
+        platform::GameObject* spawn = &TemplateInstance("Level/SpawnPoint", {});
         Step();
         platform::GameObject* helicopter =
             spawn->GetComponent<PlayerSpawn>()->currentRotavoBody.Get();

@@ -7,7 +7,6 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -17,6 +16,7 @@
 #include "rescue/ReSkinAnimation.h"
 #include "rescue/RescueFixtures.h"
 #include "support/EngineTest.h"
+#include "support/TemplateInstance.h"
 
 namespace rotavo::test {
 namespace {
@@ -56,10 +56,7 @@ protected:
             helicopter.SetTag(Constants::TAG_PLAYER);
             helicopter.transform().SetPosition({-30.f, 5.f});
         }
-        const Template* source = Templates::Load("Level/PersonRunning");
-        EXPECT_NE(source, nullptr);
-        GameObject* person = Templates::Instantiate(*source, {x, 0.55f, 0.f}, 0.f);
-        return *person->GetComponent<HumanRunning>();
+        return TemplateInstance<HumanRunning>("Level/PersonRunning", {x, 0.55f});
     }
 
     // A stretch of deck between walls at -2 and 2; a runner on it may come no nearer to them than

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(BirdMissionsTest, SurvivingASeagullAttackCompletesFowlPlay) {
     std::shared_ptr<Mission> fowlPlay = Assign("FowlPlayMission");
-    Seagull& gull = Make<Seagull>("Hazards/Birds/Seagull", {});
+    Seagull& gull = TemplateInstance<Seagull>("Hazards/Birds/Seagull", {});
     gull.rb->SetGravityScale(0.f);
     // Below to the side: the leap goes up past it.
     Helicopter({2.f, -1.5f});
@@ -35,9 +35,9 @@ TEST_F(BirdMissionsTest, SurvivingASeagullAttackCompletesFowlPlay) {
 TEST_F(BirdMissionsTest, ThreeSeagullsOfEitherKindKnockedOutCompletePestControl) {
     std::shared_ptr<Mission> pestControl = Assign("PestControlMission");
     Helicopter({20.f, 0.f});
-    GameObject& first = MakeBird("Hazards/Birds/Seagull", {0.f, 0.f});
-    GameObject& second = MakeBird("Hazards/Birds/RockSeagull", {3.f, 0.f});
-    GameObject& third = MakeBird("Hazards/Birds/Seagull", {6.f, 0.f});
+    GameObject& first = TemplateInstance("Hazards/Birds/Seagull", {0.f, 0.f});
+    GameObject& second = TemplateInstance("Hazards/Birds/RockSeagull", {3.f, 0.f});
+    GameObject& third = TemplateInstance("Hazards/Birds/Seagull", {6.f, 0.f});
     Step();
     for (GameObject* bird : {&first, &second, &second})
         EffectReceiver::Send(*bird, EffectMessage::EXPLOSION);

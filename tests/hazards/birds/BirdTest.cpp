@@ -2,7 +2,6 @@
 
 #include "level/OilRigLevelConfig.h"
 #include "platform/engine/Layers.h"
-#include "platform/engine/Template.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -21,12 +20,6 @@ BirdTest::BirdTest() {
     config.levelState = LevelConfig::LevelState::RUNNING;
     level = &config;
     log->events.clear();  // the level's start
-}
-
-GameObject& BirdTest::MakeBird(std::string_view templatePath, Vector2 position) {
-    const Template* source = Templates::Load(templatePath);
-    EXPECT_NE(source, nullptr) << templatePath;
-    return *Templates::Instantiate(*source, Vector3(position), 0.f);
 }
 
 PlayerLogic& BirdTest::Helicopter(Vector2 position) {

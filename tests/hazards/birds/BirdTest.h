@@ -1,28 +1,21 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "helicopter/HelicopterTest.h"
 #include "level/LevelConfig.h"
 #include "missions/EventLogMission.h"
+#include "support/TemplateInstance.h"
 
 namespace rotavo::test {
 
 // The helicopter test bench inside a running oil-rig level with a mission manager that logs the
-// events; birds come from their shipped templates.
+// events; birds come from their shipped templates (TemplateInstance).
 class BirdTest : public HelicopterTest {
 protected:
     BirdTest();
 
-    // A bird template placed at the position; it wakes at once and starts on the next frame.
-    platform::GameObject& MakeBird(std::string_view templatePath, platform::Vector2 position);
-    template <class Bird>
-    Bird& Make(std::string_view templatePath, platform::Vector2 position) {
-        return *MakeBird(templatePath, position).GetComponent<Bird>();
-    }
     // A kinematic helicopter on the "Player" layer.
     PlayerLogic& Helicopter(platform::Vector2 position);
     // A static box on the "Default" layer.

@@ -21,7 +21,7 @@ class RockSeagullTest : public BirdTest {
 protected:
     RockSeagull& Perched() {
         MakeGround(-0.2f);
-        return Make<RockSeagull>(ROCK_SEAGULL, {0.f, 0.f});
+        return TemplateInstance<RockSeagull>(ROCK_SEAGULL, {0.f, 0.f});
     }
     static bool TargetAboveThePerch(const RockSeagull& gull) {
         const Vector3 offset = gull.target - gull.startPosition;

@@ -25,7 +25,7 @@ class SeagullTest : public BirdTest {
 protected:
     // A seagull in the air without gravity, so its leap shows as it was given.
     Seagull& Floating(Vector2 position) {
-        Seagull& gull = Make<Seagull>(SEAGULL, position);
+        Seagull& gull = TemplateInstance<Seagull>(SEAGULL, position);
         gull.rb->SetGravityScale(0.f);
         return gull;
     }

@@ -21,7 +21,7 @@ constexpr const char* FEATHERS = "Vulture Feathers";
 class VultureTest : public BirdTest {
 protected:
     Vulture& Floating(Vector2 position) {
-        Vulture& vulture = Make<Vulture>(VULTURE, position);
+        Vulture& vulture = TemplateInstance<Vulture>(VULTURE, position);
         vulture.GetComponent<Rigidbody2D>()->SetGravityScale(0.f);
         Step();
         return vulture;

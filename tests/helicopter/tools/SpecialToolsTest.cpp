@@ -18,6 +18,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "progress/Constants.h"
 #include "rescue/RescueFixtures.h"
+#include "support/TemplateInstance.h"
 
 namespace rotavo::test {
 namespace {
@@ -28,11 +29,10 @@ class SpecialToolsTest : public HelicopterTest {
 protected:
     // A model's template held still at the origin, after its first frame.
     PlayerLogic& Spawn(const char* assetPath) {
-        GameObject* helicopter =
-            Templates::Instantiate(*Templates::Load(assetPath), Vector3(), 0.f);
-        helicopter->GetComponent<Rigidbody2D>()->SetIsKinematic(true);
+        PlayerLogic& helicopter = TemplateInstance<PlayerLogic>(assetPath, Vector3());
+        BodyOf(helicopter).SetIsKinematic(true);
         Step();
-        return *helicopter->GetComponent<PlayerLogic>();
+        return helicopter;
     }
     static UfoBeam& BeamOf(const PlayerLogic& helicopter) {
         return *helicopter.gameObject().GetComponentInChildren<UfoBeam>();

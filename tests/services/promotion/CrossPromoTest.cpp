@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Template.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/FileSystem.h"
 #include "platform/input/ScriptedInput.h"
@@ -21,6 +20,7 @@
 #include "services/promotion/PromotionCache.h"
 #include "services/promotion/PromotionDocument.h"
 #include "services/promotion/PromotionTestSupport.h"
+#include "support/TemplateInstance.h"
 
 namespace rotavo::test {
 namespace {
@@ -48,10 +48,7 @@ protected:
         PromotionManager& manager = StartGame(documentUrl);
         if (documentUrl.empty()) manager.url.clear();
         manager.failsafePromotionData.promotions = std::move(promotions);
-        if (!dialog) {
-            const Template* source = Templates::Load("UI/CrossPromo/CrossPromoDialog");
-            dialog = Templates::Instantiate(*source);
-        }
+        if (!dialog) dialog = &TemplateInstance("UI/CrossPromo/CrossPromoDialog");
         dialog->SetActive(true);
         return *dialog->GetComponentInChildren<CrossPromo>();
     }
