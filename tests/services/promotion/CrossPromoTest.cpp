@@ -72,9 +72,11 @@ TEST_F(CrossPromoTest, PicturesAreCachedUnderTheDigestOfTheirAddress) {
     server.Serve("/broken.png", {200, "not a picture"});
     CrossPromo& list = OpenDialog({Item("a", "/shared.png"), Item("b", "/shared.png"),
                                    Item("c", "/missing.png"), Item("d", "/broken.png")});
-    ASSERT_TRUE(
-        StepUntil([&] { return list.state == CrossPromo::CrossPromoLoadingState::FINISHED; }));
-    EXPECT_EQ(list.imagesLoaded, std::vector<bool>(4, true));
+    // The list shows once the last picture is in, and the downloads may finish in any order.
+    ASSERT_TRUE(StepUntil([&] {
+        return list.state == CrossPromo::CrossPromoLoadingState::FINISHED &&
+               list.imagesLoaded == std::vector<bool>(4, true);
+    }));
 
     std::vector<GameObject*> items = Items(list);
     ASSERT_EQ(items.size(), 4u);
