@@ -179,15 +179,20 @@ void Autopilot::PickingUp() {
     if (const auto* body = person->GetComponent<Rigidbody2D>()) velocity = body->Velocity();
     meetingPoint =
         AutopilotPlanner::MeetingPoint(meetingPoint, person->transform().Position().XY(), velocity);
-    Vector2 at = AutopilotPlanner::ReachPoint(Look(), *meetingPoint, *terrain);
-    Fly(at);
+    AutopilotView view = Look();
+    // Someone who fell into the sea may float under a deck, out of reach from above.
+    const Human* human = person->GetComponent<Human>();
+    Vector2 at = human && human->submerged
+                     ? AutopilotPlanner::ReachPoint(view, *meetingPoint, *terrain)
+                     : *meetingPoint;
+    Fly(view, at);
     SetToolSwitch(std::fabs(at.x - helicopter->transform().Position().x) < WINCH_REACH);
 }
 
 void Autopilot::Delivering() {
     SetToolSwitch(false);
     if (std::optional<Vector2> goal = GoalPoint())
-        Fly(*goal);
+        Fly(Look(), *goal);
     else
         ReleaseStick();
 }
@@ -197,7 +202,7 @@ void Autopilot::Hovering() {
     if (!hoverHomeX) hoverHomeX = helicopter->transform().Position().x;
     Vector2 spot(hoverX.value_or(*hoverHomeX), helicopter->chopperMinY + HOVER_OVER_FLOOR);
     // It stays where a dodge took it: what fell is still below where it was.
-    if (std::optional<Vector2> dodged = Fly(spot, {*hoverHomeX - ROAM, *hoverHomeX + ROAM}))
+    if (std::optional<Vector2> dodged = Fly(Look(), spot, {*hoverHomeX - ROAM, *hoverHomeX + ROAM}))
         hoverX = dodged->x;
 }
 
@@ -317,8 +322,7 @@ float Autopilot::RopeToLetOut() {
     return std::max(0.f, rope / shown - rope);
 }
 
-std::optional<Vector2> Autopilot::Fly(Vector2 goal, AutopilotRoam roam) {
-    AutopilotView view = Look();
+std::optional<Vector2> Autopilot::Fly(const AutopilotView& view, Vector2 goal, AutopilotRoam roam) {
     float ground = terrain->HighestIn(view.end.x - AutopilotPlanner::BODY_HALF_WIDTH,
                                       view.end.x + AutopilotPlanner::BODY_HALF_WIDTH);
     std::optional<Vector2> dodge =

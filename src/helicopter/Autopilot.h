@@ -74,6 +74,7 @@ private:
     // The person being fetched: kept until held or saved, or given up after a while.
     platform::GameObject* CurrentTarget();
     bool IsWaitingForPickUp(const platform::GameObject& person) const;
+    // Once a frame: it also follows the swing of the chain.
     AutopilotView Look();
     // How much longer the winch's rope gets once let out all the way: it is let out only near
     // the person, but the pick-up is planned with the rope it will have then.
@@ -85,15 +86,18 @@ private:
     platform::Vector2 WindPush(const AutopilotView& view, platform::Vector2 shift) const;
     // Against a headwind, the waypoint moved up or down to where the wind is weaker.
     platform::Vector2 ShelterFromWind(const AutopilotView& view, platform::Vector2 waypoint) const;
-    // Steers the end of what hangs under the helicopter to `goal`, out of the way of what
-    // flies at it without leaving `roam`; returns where it dodges to instead, if it does.
-    std::optional<platform::Vector2> Fly(platform::Vector2 goal, AutopilotRoam roam = {});
+    // Steers the end of what hangs under the helicopter, seen in `view` (this frame's look), to
+    // `goal`, out of the way of what flies at it without leaving `roam`; returns where it dodges
+    // to instead, if it does.
+    std::optional<platform::Vector2> Fly(const AutopilotView& view, platform::Vector2 goal,
+                                         AutopilotRoam roam = {});
     void SetToolSwitch(bool on);
     void Tap(platform::KeyCode key);
     void ReleaseTaps();
     void ReleaseStick();
     // The middle of the raft's goal zone.
     std::optional<platform::Vector2> GoalPoint();
+
     platform::Ref<LevelConfig> level;
     platform::Ref<PlayerLogic> helicopter;
     platform::Ref<SimpleRotavoControls> controls;
