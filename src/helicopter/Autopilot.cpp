@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 #include "hazards/scenery/ObjectWindZone.h"
 #include "helicopter/PlayerLogic.h"
@@ -368,6 +369,21 @@ Vector2 Autopilot::ShelterFromWind(const AutopilotView& view, Vector2 waypoint) 
 }
 
 Vector2 Autopilot::WindPush(const AutopilotView& view, Vector2 shift) const {
+    // One look for zones around all of it; almost always there are none.
+    Vector2 lead = view.velocity * WIND_LEAD_SECONDS + shift;
+    Vector2 low(std::min(view.position.x, view.end.x) + std::min(lead.x, 0.f),
+                std::min(view.position.y, view.end.y) + std::min(lead.y, 0.f));
+    Vector2 high(std::max(view.position.x, view.end.x) + std::max(lead.x, 0.f),
+                 std::max(view.position.y, view.end.y) + std::max(lead.y, 0.f));
+    constexpr float MARGIN = 2.f * AutopilotPlanner::BODY_HALF_WIDTH;
+    std::vector<std::pair<const Collider2D*, const ObjectWindZone*>> zones;
+    for (const Collider2D* zone : Physics2D::OverlapBoxAll(
+             (low + high) * 0.5f, high - low + Vector2(MARGIN, MARGIN), 0.f, Physics2D::ALL_LAYERS))
+        if (zone->IsTrigger())
+            if (const auto* wind = zone->gameObject().GetComponent<ObjectWindZone>())
+                zones.emplace_back(zone, wind);
+    if (zones.empty()) return {};
+
     // The helicopter, its chain and whoever hangs on it: each body is pushed where it is.
     std::vector<const Rigidbody2D*> bodies;
     for (const Rigidbody2D* body : helicopter->gameObject().GetComponentsInChildren<Rigidbody2D>())
@@ -377,25 +393,12 @@ Vector2 Autopilot::WindPush(const AutopilotView& view, Vector2 shift) const {
         if (person && person->CompareTag(Constants::TAG_PEOPLE) && IsHeld(*person))
             if (const auto* body = person->GetComponent<Rigidbody2D>()) bodies.push_back(body);
     }
-    // One look for zones around all of it; almost always there are none.
-    Vector2 lead = view.velocity * WIND_LEAD_SECONDS + shift;
-    Vector2 low(std::min(view.position.x, view.end.x) + std::min(lead.x, 0.f),
-                std::min(view.position.y, view.end.y) + std::min(lead.y, 0.f));
-    Vector2 high(std::max(view.position.x, view.end.x) + std::max(lead.x, 0.f),
-                 std::max(view.position.y, view.end.y) + std::max(lead.y, 0.f));
-    constexpr float MARGIN = 2.f * AutopilotPlanner::BODY_HALF_WIDTH;
     Vector2 push;
-    for (const Collider2D* zone :
-         Physics2D::OverlapBoxAll((low + high) * 0.5f, high - low + Vector2(MARGIN, MARGIN), 0.f,
-                                  Physics2D::ALL_LAYERS)) {
-        if (!zone->IsTrigger()) continue;
-        const auto* wind = zone->gameObject().GetComponent<ObjectWindZone>();
-        if (!wind) continue;
+    for (const auto& [zone, wind] : zones)
         for (const Rigidbody2D* body : bodies) {
             Vector2 soon = body->Position() + body->Velocity() * WIND_LEAD_SECONDS + shift;
             if (zone->OverlapPoint(soon)) push += wind->PushAt(soon);
         }
-    }
     return push;
 }
 
