@@ -202,7 +202,9 @@ INSTANTIATE_TEST_SUITE_P(Winds, AutopilotWindTest,
                          ::testing::Values(WindCase{"Against", 180.f, false, "StarterRotavo", 1.f},
                                            WindCase{"With", 0.f, false, "StarterRotavo", 1.f},
                                            WindCase{"Up", 90.f, true, "StarterRotavo", 1.f},
-                                           WindCase{"Down", -90.f, true, "StarterRotavo", 1.f}),
+                                           // About the most the strongest engine holds.
+                                           WindCase{"AgainstTwiceAsStrong", 180.f, false,
+                                                    "GoldenBoyRotavo", 2.f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
