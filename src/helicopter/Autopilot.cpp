@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
+#include "hazards/scenery/ObjectWindZone.h"
 #include "helicopter/PlayerLogic.h"
 #include "helicopter/SimpleRotavoControls.h"
 #include "helicopter/WinchHook.h"
@@ -176,62 +178,33 @@ void Autopilot::PickingUp() {
     }
     Vector2 velocity;
     if (const auto* body = person->GetComponent<Rigidbody2D>()) velocity = body->Velocity();
-    Vector2 at =
+    meetingPoint =
         AutopilotPlanner::MeetingPoint(meetingPoint, person->transform().Position().XY(), velocity);
-    meetingPoint = at;
-    Fly(at);
+    AutopilotView view = Look();
+    // Someone who fell into the sea may float under a deck, out of reach from above.
+    const Human* human = person->GetComponent<Human>();
+    Vector2 at = human && human->submerged
+                     ? AutopilotPlanner::ReachPoint(view, *meetingPoint, *terrain)
+                     : *meetingPoint;
+    Fly(view, at);
     SetToolSwitch(std::fabs(at.x - helicopter->transform().Position().x) < WINCH_REACH);
 }
 
 void Autopilot::Delivering() {
     SetToolSwitch(false);
     if (std::optional<Vector2> goal = GoalPoint())
-        Fly(*goal);
+        Fly(Look(), *goal);
     else
         ReleaseStick();
 }
 
 void Autopilot::Hovering() {
     SetToolSwitch(false);
-    Vector2 at = helicopter->transform().Position().XY();
-    if (!hoverHomeX) hoverHomeX = at.x;
-    if (std::optional<IncomingHazard> threat = FindIncomingHazard(at)) {
-        // Away from where it comes down, on the side the helicopter is going anyway; right
-        // under it, towards where hovering began.
-        float side = threat->helicopterX - threat->x;
-        float away = side != 0.f ? (side > 0.f ? 1.f : -1.f) : (*hoverHomeX >= at.x ? 1.f : -1.f);
-        float x = threat->x + away * DODGE_DISTANCE;
-        if (std::fabs(x - *hoverHomeX) > ROAM) x = threat->x - away * DODGE_DISTANCE;
-        hoverX = x;
-    }
-    Fly({hoverX.value_or(*hoverHomeX), helicopter->chopperMinY + HOVER_OVER_FLOOR});
-}
-
-std::optional<Autopilot::IncomingHazard> Autopilot::FindIncomingHazard(Vector2 at) {
-    static const std::uint32_t hazards = Layers::GetMask({"Hazard"});
-    const float g = Physics2D::Gravity().Length();
-    Rigidbody2D* own = helicopter->RigidBody();
-    Vector2 helicopterVelocity = own ? own->Velocity() : Vector2();
-    std::optional<IncomingHazard> soonest;
-    float soonestTime = 0.f;
-    Vector2 watched = at + Vector2(0.f, WATCH_HEIGHT / 2.f);
-    for (Collider2D* collider :
-         Physics2D::OverlapBoxAll(watched, {WATCH_WIDTH, WATCH_HEIGHT}, 0.f, hazards)) {
-        const Rigidbody2D* body = collider->AttachedRigidbody();
-        if (!body || body->BodyType() != RigidbodyType2D::Dynamic) continue;
-        Vector2 p = body->Position();
-        Vector2 v = body->Velocity();
-        if (p.y <= at.y) continue;
-        // When it falls to the helicopter's height, dropping freely, and where both are then.
-        float t = (v.y + std::sqrt(v.y * v.y + 2.f * g * (p.y - at.y))) / g;
-        IncomingHazard incoming{p.x + v.x * t, at.x + helicopterVelocity.x * t};
-        if (std::fabs(incoming.x - incoming.helicopterX) > DANGER_HALF_WIDTH) continue;
-        if (!soonest || t < soonestTime) {
-            soonest = incoming;
-            soonestTime = t;
-        }
-    }
-    return soonest;
+    if (!hoverHomeX) hoverHomeX = helicopter->transform().Position().x;
+    Vector2 spot(hoverX.value_or(*hoverHomeX), helicopter->chopperMinY + HOVER_OVER_FLOOR);
+    // It stays where a dodge took it: what fell is still below where it was.
+    if (std::optional<Vector2> dodged = Fly(Look(), spot, {*hoverHomeX - ROAM, *hoverHomeX + ROAM}))
+        hoverX = dodged->x;
 }
 
 void Autopilot::EndingRun() {
@@ -331,8 +304,10 @@ AutopilotView Autopilot::Look() {
     float blend = std::min(1.f, Time::DeltaTime() / period);
     hangShift += (end.x - view.position.x - hangShift) * blend;
     view.hangShift = hangShift;
-    if (controls->moveForceMagnitude > 0.f)
+    if (controls->moveForceMagnitude > 0.f) {
         view.weightCommand = carried * Physics2D::Gravity().Length() / controls->moveForceMagnitude;
+        view.windCommand = WindPush(view, {}) * (-1.f / controls->moveForceMagnitude);
+    }
     return view;
 }
 
@@ -348,16 +323,18 @@ float Autopilot::RopeToLetOut() {
     return std::max(0.f, rope / shown - rope);
 }
 
-void Autopilot::Fly(Vector2 goal) {
-    AutopilotView view = Look();
+std::optional<Vector2> Autopilot::Fly(const AutopilotView& view, Vector2 goal, AutopilotRoam roam) {
     float ground = terrain->HighestIn(view.end.x - AutopilotPlanner::BODY_HALF_WIDTH,
                                       view.end.x + AutopilotPlanner::BODY_HALF_WIDTH);
-    goal = AutopilotPlanner::Evade(view, Threats(view.position), ground).value_or(goal);
-    Vector2 waypoint =
-        planner.FreeSnag(view, planner.Waypoint(view, goal, *terrain), Time::DeltaTime());
+    std::optional<Vector2> dodge =
+        AutopilotPlanner::Evade(view, Threats(view.position), ground, roam);
+    Vector2 waypoint = planner.FreeSnag(
+        view, ShelterFromWind(view, planner.Waypoint(view, dodge.value_or(goal), *terrain)),
+        Time::DeltaTime());
     Vector2 stick = planner.Steer(view, waypoint, Time::DeltaTime());
     ScriptedInput::SetAxis(HORIZONTAL, stick.x);
     ScriptedInput::SetAxis(VERTICAL, stick.y);
+    return dodge;
 }
 
 std::vector<AutopilotThreat> Autopilot::Threats(Vector2 around) const {
@@ -366,9 +343,63 @@ std::vector<AutopilotThreat> Autopilot::Threats(Vector2 around) const {
              around, THREAT_RADIUS, Layers::GetMask({Constants::LAYER_HAZARD}))) {
         const Rigidbody2D* body = collider->AttachedRigidbody();
         if (!body || body->Velocity().Length() < THREAT_SPEED) continue;
-        threats.push_back({body->Position(), body->Velocity()});
+        Vector2 gravity = body->BodyType() == RigidbodyType2D::Dynamic
+                              ? Physics2D::Gravity() * body->GravityScale()
+                              : Vector2();
+        threats.push_back({body->Position(), body->Velocity(), gravity});
     }
     return threats;
+}
+
+Vector2 Autopilot::ShelterFromWind(const AutopilotView& view, Vector2 waypoint) const {
+    float way = waypoint.x - view.position.x;
+    if (view.windCommand.x * way <= 0.f) return waypoint;
+    // Against the wind: higher or lower, wherever it blows weaker, within the altitude band.
+    auto against = [&](float y) { return -WindPush(view, {0.f, y - view.position.y}).x * way; };
+    float best = view.position.y, weakest = against(best);
+    for (float dy : {WIND_PROBE, -WIND_PROBE}) {
+        float y = std::clamp(view.position.y + dy, view.floor + AutopilotPlanner::FLOOR_MARGIN,
+                             view.ceiling - AutopilotPlanner::CEILING_MARGIN);
+        if (float push = against(y); push < weakest) {
+            best = y;
+            weakest = push;
+        }
+    }
+    return {waypoint.x, best};
+}
+
+Vector2 Autopilot::WindPush(const AutopilotView& view, Vector2 shift) const {
+    // One look for zones around all of it; almost always there are none.
+    Vector2 lead = view.velocity * WIND_LEAD_SECONDS + shift;
+    Vector2 low(std::min(view.position.x, view.end.x) + std::min(lead.x, 0.f),
+                std::min(view.position.y, view.end.y) + std::min(lead.y, 0.f));
+    Vector2 high(std::max(view.position.x, view.end.x) + std::max(lead.x, 0.f),
+                 std::max(view.position.y, view.end.y) + std::max(lead.y, 0.f));
+    constexpr float MARGIN = 2.f * AutopilotPlanner::BODY_HALF_WIDTH;
+    std::vector<std::pair<const Collider2D*, const ObjectWindZone*>> zones;
+    for (const Collider2D* zone : Physics2D::OverlapBoxAll(
+             (low + high) * 0.5f, high - low + Vector2(MARGIN, MARGIN), 0.f, Physics2D::ALL_LAYERS))
+        if (zone->IsTrigger())
+            if (const auto* wind = zone->gameObject().GetComponent<ObjectWindZone>())
+                zones.emplace_back(zone, wind);
+    if (zones.empty()) return {};
+
+    // The helicopter, its chain and whoever hangs on it: each body is pushed where it is.
+    std::vector<const Rigidbody2D*> bodies;
+    for (const Rigidbody2D* body : helicopter->gameObject().GetComponentsInChildren<Rigidbody2D>())
+        bodies.push_back(body);
+    for (const Ref<GameObject>& ref : people) {
+        const GameObject* person = ref.Get();
+        if (person && person->CompareTag(Constants::TAG_PEOPLE) && IsHeld(*person))
+            if (const auto* body = person->GetComponent<Rigidbody2D>()) bodies.push_back(body);
+    }
+    Vector2 push;
+    for (const auto& [zone, wind] : zones)
+        for (const Rigidbody2D* body : bodies) {
+            Vector2 soon = body->Position() + body->Velocity() * WIND_LEAD_SECONDS + shift;
+            if (zone->OverlapPoint(soon)) push += wind->PushAt(soon);
+        }
+    return push;
 }
 
 void Autopilot::SetToolSwitch(bool on) {

@@ -41,16 +41,16 @@ public:
     static constexpr float TERRAIN_HEADROOM = 2.f;
     // Hazards moving faster than this within this distance are watched as they come.
     static constexpr float THREAT_RADIUS = 10.f;
-    static constexpr float THREAT_SPEED = 2.f;
+    static constexpr float THREAT_SPEED = 0.5f;
     // With nobody to fetch (the survival arena) it hovers this high over the drowning floor,
-    // watches this far up and this wide for what falls, and steps this far aside from anything
-    // that would come down within the danger width, staying within the roam of where it began.
+    // and stays within this roam of where it began when it dodges what falls.
     static constexpr float HOVER_OVER_FLOOR = 2.5f;
-    static constexpr float WATCH_HEIGHT = 10.f;
-    static constexpr float WATCH_WIDTH = 12.f;
-    static constexpr float DANGER_HALF_WIDTH = 3.2f;
-    static constexpr float DODGE_DISTANCE = 5.5f;
     static constexpr float ROAM = 12.f;
+    // The wind is reckoned where the helicopter and what hangs under it will be this soon, about
+    // the time the helicopter takes to answer the stick, so the steering meets a gust as it comes.
+    static constexpr float WIND_LEAD_SECONDS = 0.25f;
+    // Against the wind it compares the push this far above and below.
+    static constexpr float WIND_PROBE = 1.5f;
 
     AutopilotState state = AutopilotState::WAITING;
     float stateTime = 0.f;
@@ -74,28 +74,29 @@ private:
     // The person being fetched: kept until held or saved, or given up after a while.
     platform::GameObject* CurrentTarget();
     bool IsWaitingForPickUp(const platform::GameObject& person) const;
+    // Once a frame: it also follows the swing of the chain.
     AutopilotView Look();
     // How much longer the winch's rope gets once let out all the way: it is let out only near
     // the person, but the pick-up is planned with the rope it will have then.
     float RopeToLetOut();
     // What flies about on the hazard layer near the helicopter.
     std::vector<AutopilotThreat> Threats(platform::Vector2 around) const;
-    // Steers the end of what hangs under the helicopter to `goal`, out of the way of what
-    // flies at it.
-    void Fly(platform::Vector2 goal);
+    // The push of the wind zones on the helicopter and what hangs under it, where they will be
+    // in a moment, moved by `shift`.
+    platform::Vector2 WindPush(const AutopilotView& view, platform::Vector2 shift) const;
+    // Against a headwind, the waypoint moved up or down to where the wind is weaker.
+    platform::Vector2 ShelterFromWind(const AutopilotView& view, platform::Vector2 waypoint) const;
+    // Steers the end of what hangs under the helicopter, seen in `view` (this frame's look), to
+    // `goal`, out of the way of what flies at it without leaving `roam`; returns where it dodges
+    // to instead, if it does.
+    std::optional<platform::Vector2> Fly(const AutopilotView& view, platform::Vector2 goal,
+                                         AutopilotRoam roam = {});
     void SetToolSwitch(bool on);
     void Tap(platform::KeyCode key);
     void ReleaseTaps();
     void ReleaseStick();
     // The middle of the raft's goal zone.
     std::optional<platform::Vector2> GoalPoint();
-    // Of the hazards falling onto the helicopter, the soonest to reach its height: where it comes
-    // down there, and where the helicopter will be then at its speed.
-    struct IncomingHazard {
-        float x = 0.f;
-        float helicopterX = 0.f;
-    };
-    std::optional<IncomingHazard> FindIncomingHazard(platform::Vector2 at);
 
     platform::Ref<LevelConfig> level;
     platform::Ref<PlayerLogic> helicopter;
@@ -114,7 +115,7 @@ private:
     float keyTimer = 0.f;
     float peopleTimer = 0.f;
     float hangShift = 0.f;
-    // Where hovering began, and where it holds now.
+    // Where hovering began, and where it holds now: where it last dodged to.
     std::optional<float> hoverHomeX;
     std::optional<float> hoverX;
 };

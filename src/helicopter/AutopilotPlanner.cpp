@@ -29,6 +29,25 @@ Vector2 AutopilotPlanner::MeetingPoint(std::optional<Vector2> kept, Vector2 pers
     return person;
 }
 
+Vector2 AutopilotPlanner::ReachPoint(const AutopilotView& view, Vector2 person,
+                                     AutopilotTerrain& terrain) {
+    auto open = [&](float x) { return terrain.HighestIn(x, x) <= person.y; };
+    if (open(person.x)) return person;
+    constexpr float COLUMN = AutopilotTerrain::COLUMN_WIDTH;
+    for (float distance = COLUMN; distance <= OPEN_SEARCH; distance += COLUMN) {
+        for (float side : {-1.f, 1.f}) {
+            float x = person.x + side * distance;
+            if (!open(x)) continue;
+            // The side of the open column that faces the person: the edge of the cover.
+            float column = std::floor(x / COLUMN) * COLUMN;
+            float edge = side < 0.f ? column + COLUMN : column;
+            bool down = view.end.y < person.y + SAME_HEIGHT;
+            return {down ? person.x : edge + side * EDGE_MARGIN, person.y};
+        }
+    }
+    return person;
+}
+
 float AutopilotPlanner::ClampAltitude(const AutopilotView& view, float y) const {
     float lowest = view.floor + FLOOR_MARGIN;
     float highest = std::max(lowest, view.ceiling - CEILING_MARGIN);
@@ -83,7 +102,9 @@ Vector2 AutopilotPlanner::FreeSnag(const AutopilotView& view, Vector2 waypoint, 
     float ahead = waypoint.x - view.position.x;
     // The way made, not the speed: a body held by a stretched chain still reads fast.
     bool madeWay = std::fabs(view.position.x - snagFromX_) > SNAG_PROGRESS;
-    if (std::fabs(ahead) <= SNAG_DISTANCE || madeWay) {
+    // Held back by a headwind it is not caught: backing off would only lose the way it made.
+    bool headwind = view.windCommand.x * ahead > 0.f;
+    if (std::fabs(ahead) <= SNAG_DISTANCE || madeWay || headwind) {
         snagFromX_ = view.position.x;
         snaggedTime_ = 0.f;
         return waypoint;
@@ -107,43 +128,75 @@ Vector2 AutopilotPlanner::Steer(const AutopilotView& view, Vector2 waypoint, flo
                                      -HEIGHT_INTEGRAL_LIMIT, HEIGHT_INTEGRAL_LIMIT);
     else
         heightIntegral_ -= heightIntegral_ * std::min(1.f, dt / INTEGRAL_LEAK_SECONDS);
-    float vertical = std::clamp(POSITION_GAIN * error.y - SPEED_GAIN * view.velocity.y +
-                                    heightIntegral_ + view.weightCommand,
-                                -1.f, 1.f);
+    // What holds it where it is: the load it carries and the wind's push, fed forward.
+    float hold = view.weightCommand + view.windCommand.y;
+    float vertical = std::clamp(
+        POSITION_GAIN * error.y - SPEED_GAIN * view.velocity.y + heightIntegral_ + hold, -1.f, 1.f);
     // Heading for the stall ceiling: push down whatever else wants up.
     float soon = view.position.y + view.velocity.y * CEILING_LOOKAHEAD_SECONDS;
-    if (soon > view.ceiling - CEILING_GUARD)
-        vertical = std::min(vertical, view.weightCommand - CEILING_PUSH);
-    vertical = std::clamp(vertical, -1.f, 1.f);
+    if (soon > view.ceiling - CEILING_GUARD) vertical = std::min(vertical, hold - CEILING_PUSH);
+    // In the wind some stick is kept for going on: a downdraft it cannot outclimb would
+    // otherwise hold it where it blows hardest.
+    float most = view.windCommand == Vector2() ? 1.f : WIND_MOST_VERTICAL;
+    vertical = std::clamp(vertical, -most, most);
     float room = std::sqrt(1.f - vertical * vertical);
-    float horizontal =
-        std::clamp(POSITION_GAIN * error.x - SPEED_GAIN * view.velocity.x, -room, room);
+    float horizontal = std::clamp(
+        POSITION_GAIN * error.x - SPEED_GAIN * view.velocity.x + view.windCommand.x, -room, room);
     return {horizontal, vertical};
 }
 
+namespace {
+
+// Where `threat` comes closest to the helicopter within `horizon` seconds, as the offset from it
+// to the helicopter then, and when; none when it is moving away or still closing at the horizon.
+struct ClosestApproach {
+    Vector2 miss;
+    float when = 0.f;
+};
+std::optional<ClosestApproach> Approach(const AutopilotView& view, const AutopilotThreat& threat,
+                                        float horizon, float step) {
+    Vector2 offset = view.position - threat.position;
+    Vector2 closing = threat.velocity - view.velocity;
+    auto missAt = [&](float t) {
+        return offset - closing * t - threat.acceleration * (0.5f * t * t);
+    };
+    // The nearest of the steps, then the straight line through it to its closest point: exact for
+    // a threat that flies straight, close enough over one step for one that falls.
+    float best = 0.f;
+    for (float t = step; t <= horizon; t += step)
+        if (missAt(t).SqrLength() < missAt(best).SqrLength()) best = t;
+    Vector2 along = closing + threat.acceleration * best;
+    float speed2 = along.SqrLength();
+    if (speed2 < 1e-4f) return std::nullopt;
+    float when = best + std::clamp(Vector2::Dot(missAt(best), along) / speed2, -step, step);
+    if (when <= 0.f || when >= horizon) return std::nullopt;
+    return ClosestApproach{missAt(when), when};
+}
+
+}  // namespace
+
 std::optional<Vector2> AutopilotPlanner::Evade(const AutopilotView& view,
                                                const std::vector<AutopilotThreat>& threats,
-                                               float groundBelow) {
+                                               float groundBelow, AutopilotRoam roam) {
     std::optional<Vector2> away;
     float soonest = EVADE_HORIZON;
     for (const AutopilotThreat& threat : threats) {
-        Vector2 offset = view.position - threat.position;
-        Vector2 closing = threat.velocity - view.velocity;
-        float speed2 = closing.SqrLength();
-        if (speed2 < 1e-4f) continue;
-        float when = Vector2::Dot(offset, closing) / speed2;
-        if (when <= 0.f || when > soonest) continue;
-        Vector2 miss = offset - closing * when;
-        if (miss.Length() > EVADE_MISS) continue;
+        std::optional<ClosestApproach> approach =
+            Approach(view, threat, EVADE_HORIZON, EVADE_TIME_STEP);
+        if (!approach || approach->when > soonest || approach->miss.Length() > EVADE_MISS) continue;
         // Out to the side of the path it is already on; up when it is dead ahead or when down
         // would take the end into what is below.
+        Vector2 closing = threat.velocity + threat.acceleration * approach->when - view.velocity;
         Vector2 across = Vector2(-closing.y, closing.x).Normalized();
         if (across.y < 0.f) across = across * -1.f;
-        Vector2 side = miss.Length() > 0.1f ? miss.Normalized() : across;
+        Vector2 side = approach->miss.Length() > 0.1f ? approach->miss.Normalized() : across;
         if (side.y < 0.f && view.end.y + side.y * EVADE_DISTANCE < groundBelow + CLEARANCE)
             side = across;
-        soonest = when;
-        away = view.end + side * EVADE_DISTANCE;
+        Vector2 to = view.end + side * EVADE_DISTANCE;
+        // Kept in where it may go: across the threat's path to its other side.
+        if (to.x < roam.left || to.x > roam.right) to = view.end - side * EVADE_DISTANCE;
+        soonest = approach->when;
+        away = to;
     }
     return away;
 }

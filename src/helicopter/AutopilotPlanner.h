@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -27,12 +28,27 @@ struct AutopilotView {
     float ceiling = 0.f;
     // Vertical steering that holds up a carried person's weight.
     float weightCommand = 0.f;
+    // Steering that cancels the push of the wind on the helicopter and what hangs under it.
+    platform::Vector2 windCommand;
 };
 
-// Something flying at the helicopter: a missile, a grenade, a thrown rock, a leaping bird.
+// Something flying at the helicopter: a missile, a grenade, a thrown rock, a leaping bird, a
+// hazard dropped from above.
 struct AutopilotThreat {
+    AutopilotThreat(platform::Vector2 position_, platform::Vector2 velocity_,
+                    platform::Vector2 acceleration_ = {})
+        : position(position_), velocity(velocity_), acceleration(acceleration_) {}
+
     platform::Vector2 position;
     platform::Vector2 velocity;
+    // What gravity does to it; zero for what flies straight.
+    platform::Vector2 acceleration;
+};
+
+// How far sideways the pilot may go to get out of the way.
+struct AutopilotRoam {
+    float left = -std::numeric_limits<float>::infinity();
+    float right = std::numeric_limits<float>::infinity();
 };
 
 // The decisions of the built-in pilot, free of the scene: whom to fetch, where the helicopter
@@ -68,6 +84,8 @@ public:
     static constexpr float CEILING_LOOKAHEAD_SECONDS = 0.6f;
     static constexpr float CEILING_GUARD = 0.1f;
     static constexpr float CEILING_PUSH = 0.4f;
+    // The most of the stick that goes up or down while the wind pushes.
+    static constexpr float WIND_MOST_VERTICAL = 0.9f;
     // Held back this long, making less than this way while still this far from its waypoint,
     // it counts as caught.
     static constexpr float SNAG_SECONDS = 1.5f;
@@ -84,6 +102,13 @@ public:
     static constexpr float ALIGNED_DISTANCE = 0.2f;
     static constexpr float STEADY_SPEED = 0.6f;
 
+    // How far to either side it looks for a way down to a person under something.
+    static constexpr float OPEN_SEARCH = 4.f;
+    // Down beside the edge, the end is kept this far out from it; within this of the person's
+    // height it goes in under the edge.
+    static constexpr float EDGE_MARGIN = 0.2f;
+    static constexpr float SAME_HEIGHT = 0.35f;
+
     // A person running faster than this is met on their way rather than chased.
     static constexpr float RUNNING_SPEED = 0.3f;
     // A spot of a runner's way is kept while they run on within this height of it.
@@ -94,6 +119,8 @@ public:
     static constexpr float EVADE_MISS = 3.5f;
     static constexpr float EVADE_HORIZON = 1.5f;
     static constexpr float EVADE_DISTANCE = 4.f;
+    // A falling threat's way is followed in steps this long, then to its closest point.
+    static constexpr float EVADE_TIME_STEP = 0.1f;
 
     // The nearest of `people` to `from`, the earlier of two equally near; none for an empty list.
     static std::optional<size_t> ChooseTarget(platform::Vector2 from,
@@ -104,6 +131,12 @@ public:
     static platform::Vector2 MeetingPoint(std::optional<platform::Vector2> kept,
                                           platform::Vector2 person,
                                           platform::Vector2 personVelocity);
+
+    // Where to take the end of the chain to reach a person at `person`: onto them from above,
+    // unless something over them (a deck they floated under) is in the way; then down beside
+    // the nearer edge of it to their height first, and in under the edge from there.
+    static platform::Vector2 ReachPoint(const AutopilotView& view, platform::Vector2 person,
+                                        AutopilotTerrain& terrain);
 
     // Where the helicopter should fly now for its hanging end to reach `goal`.
     platform::Vector2 Waypoint(const AutopilotView& view, platform::Vector2 goal,
@@ -118,10 +151,10 @@ public:
     // Where to take the hanging end instead of its goal to get out of the way of the most
     // pressing threat: across the threat's path, to the side the helicopter is already on (up
     // when it is dead ahead, or when down would reach `groundBelow`, the top of what is under
-    // the end). None when nothing is coming.
+    // the end), or the other way when that side leaves `roam`. None when nothing is coming.
     static std::optional<platform::Vector2> Evade(const AutopilotView& view,
                                                   const std::vector<AutopilotThreat>& threats,
-                                                  float groundBelow);
+                                                  float groundBelow, AutopilotRoam roam = {});
     // Forgets the altitude integral and any snag (a new helicopter).
     void Reset() { *this = AutopilotPlanner(); }
 

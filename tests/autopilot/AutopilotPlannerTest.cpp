@@ -153,6 +153,71 @@ TEST_F(AutopilotPlannerTest, ItGetsOutOfThePathOfTheSoonestThreatThatWouldPassCl
     }
 }
 
+TEST_F(AutopilotPlannerTest, ItStepsAsideFromWhatFallsOntoItAndKeepsWithinItsRoam) {
+    const Vector2 gravity(0.f, -9.81f);
+    AutopilotView view = View({0.f, 6.f});
+    const Vector2 end = view.end;
+    struct Case {
+        const char* name;
+        AutopilotThreat threat;
+        AutopilotRoam roam;
+        std::optional<float> dodgeX;  // where the end goes sideways
+    } cases[] = {
+        // Dropped at rest, it would miss by a metre: away from where it comes down.
+        {"dropped just to the right", {{1.f, 10.f}, {0.f, 0.f}, gravity}, {}, end.x - 4.f},
+        {"dropped just to the left", {{-1.f, 10.f}, {0.f, 0.f}, gravity}, {}, end.x + 4.f},
+        {"falling far aside", {{5.f, 10.f}, {0.f, 0.f}, gravity}, {}, std::nullopt},
+        {"too high to come down in time", {{1.f, 30.f}, {0.f, 0.f}, gravity}, {}, std::nullopt},
+        // No room to the left: across its way to the right.
+        {"dropped to the right, no room left",
+         {{1.f, 10.f}, {0.f, 0.f}, gravity},
+         {-2.f, 20.f},
+         end.x + 4.f},
+    };
+    for (const Case& c : cases) {
+        std::optional<Vector2> goal = AutopilotPlanner::Evade(view, {c.threat}, -100.f, c.roam);
+        ASSERT_EQ(goal.has_value(), c.dodgeX.has_value()) << c.name;
+        if (goal) {
+            EXPECT_NEAR(goal->x, *c.dodgeX, 0.3f) << c.name;
+            EXPECT_NEAR(goal->y, end.y, 0.5f) << c.name;
+        }
+    }
+}
+
+TEST_F(AutopilotPlannerTest, APersonUnderADeckIsReachedFromBesideItsEdgeAtTheirHeight) {
+    // A deck over the water, its right edge at x 2; people float at 3.
+    Block("Deck", -4.f, 2.f, 4.07f, 3.67f);
+    Block("Wide Deck", 20.f, 40.f, 4.07f, 3.67f);
+    AutopilotTerrain terrain = Terrain();
+    constexpr float WATER = 3.f;
+    struct Case {
+        const char* what;
+        Vector2 person;
+        float endHeight;
+        Vector2 reach;
+    } cases[] = {
+        {"in open water", {3.f, WATER}, 6.f, {3.f, WATER}},
+        {"on the deck", {0.f, 4.5f}, 6.f, {0.f, 4.5f}},
+        {"under the edge, the end still high: beside the edge first",
+         {1.7f, WATER},
+         6.f,
+         {2.f + AutopilotPlanner::EDGE_MARGIN, WATER}},
+        {"under the edge, the end down at them: in under it", {1.7f, WATER}, 3.1f, {1.7f, WATER}},
+        {"far under the deck: still from its nearer edge",
+         {-2.6f, WATER},
+         6.f,
+         {-4.f - AutopilotPlanner::EDGE_MARGIN, WATER}},
+        // No way down within reach: it tries from above as before.
+        {"under the middle of a wide deck", {30.f, WATER}, 6.f, {30.f, WATER}},
+    };
+    for (const Case& c : cases) {
+        AutopilotView view = View({c.person.x, c.endHeight + 1.8f});
+        Vector2 reach = AutopilotPlanner::ReachPoint(view, c.person, terrain);
+        EXPECT_NEAR(reach.x, c.reach.x, 1e-3f) << c.what;
+        EXPECT_NEAR(reach.y, c.reach.y, 1e-3f) << c.what;
+    }
+}
+
 TEST_F(AutopilotPlannerTest, EnRouteItFliesOverEverythingInBetweenAndNeverNearTheCeiling) {
     struct Case {
         const char* what;

@@ -1,12 +1,19 @@
+#include <cmath>
+#include <memory>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "hazards/scenery/ObjectWindZone.h"
 #include "helicopter/Autopilot.h"
 #include "level/LevelConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Template.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
 #include "progress/Constants.h"
 #include "progress/GlobalPlayerState.h"
 #include "progress/Rotavo.h"
@@ -135,6 +142,70 @@ TEST_F(AutopilotSceneTest, ThePilotDeclinesAContinueWithTheBackKey) {
     EXPECT_EQ(LevelState(), LevelConfig::LevelState::DEAD);
     EXPECT_EQ(GlobalPlayerState::Instance().coins, 100);
 }
+
+struct WindCase {
+    const char* name;
+    // The way the wind blows, in degrees from the way the helicopter flies to the raft, or from
+    // straight to the right when `upOrDown`.
+    float angle;
+    bool upOrDown;
+    const char* model;
+    // Times the shipped zone's wind.
+    float strength;
+};
+
+// The shipped wind zone put across the way of a helicopter carrying a person to the raft.
+class AutopilotWindTest : public AutopilotSceneTest,
+                          public ::testing::WithParamInterface<WindCase> {};
+
+TEST_P(AutopilotWindTest, ThePilotCarriesAPersonThroughAWindZoneOnItsWayToTheRaft) {
+    const WindCase& c = GetParam();
+    std::shared_ptr<Rotavo> model = Rotavo::Create(c.model);
+    model->Unlocked = true;
+    GlobalPlayerState::Instance().Rotavos().push_back(model);
+    GlobalPlayerState::Instance().selectedRotavo = model;
+    Start(SEED);
+    StepUntilRunning();
+    if (HasFatalFailure()) return;
+    for (int frame = 0; frame < 60 * 120 && pilot->state != Autopilot::AutopilotState::DELIVERING;
+         ++frame)
+        Step();
+    ASSERT_EQ(pilot->state, Autopilot::AutopilotState::DELIVERING);
+    Step(30);  // under way
+
+    GameObject* helicopter = SceneManager::FindWithTag(Constants::TAG_PLAYER);
+    GameObject* raft = SceneManager::FindWithTag(Constants::TAG_RAFT);
+    ASSERT_TRUE(helicopter && raft);
+    Vector2 from = helicopter->transform().Position().XY();
+    float way = raft->transform().Position().x > from.x ? 1.f : -1.f;
+    float ahead = std::min(6.f, std::fabs(raft->transform().Position().x - from.x) / 2.f);
+    float angle = c.upOrDown ? c.angle : (way > 0.f ? c.angle : 180.f - c.angle);
+    GameObject* zone = Templates::Instantiate(*Templates::Load("Hazards/Scenery/WindZone"),
+                                              Vector3(from.x + way * ahead, from.y), angle);
+    zone->GetComponent<ObjectWindZone>()->windForce *= c.strength;
+    const Collider2D* area = zone->GetComponent<Collider2D>();
+
+    int saves = StatsUtil::GetInt(StatsUtil::Stat::SAVES);
+    bool crossed = false;
+    for (int frame = 0; frame < 60 * 60 && StatsUtil::GetInt(StatsUtil::Stat::SAVES) == saves;
+         ++frame) {
+        Step();
+        if (GameObject* flown = SceneManager::FindWithTag(Constants::TAG_PLAYER))
+            crossed = crossed || area->OverlapPoint(flown->transform().Position().XY());
+    }
+    EXPECT_TRUE(crossed) << "the helicopter flew through the wind";
+    EXPECT_EQ(StatsUtil::GetInt(StatsUtil::Stat::SAVES), saves + 1) << "the person was delivered";
+    EXPECT_EQ(StatsUtil::GetInt(StatsUtil::Stat::DEATHS), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Winds, AutopilotWindTest,
+                         ::testing::Values(WindCase{"Against", 180.f, false, "StarterRotavo", 1.f},
+                                           WindCase{"With", 0.f, false, "StarterRotavo", 1.f},
+                                           WindCase{"Up", 90.f, true, "StarterRotavo", 1.f},
+                                           // About the most the strongest engine holds.
+                                           WindCase{"AgainstTwiceAsStrong", 180.f, false,
+                                                    "GoldenBoyRotavo", 2.f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rotavo::test
