@@ -39,8 +39,10 @@ struct Queue {
     void Run() {
         // A batch thread never preempts the one that wakes it: the frame that hands a save
         // over goes on at once, and the write starts when that core is free.
+#ifdef SCHED_BATCH
         sched_param batch{};
         pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+#endif
         std::unique_lock lock(mutex);
         for (;;) {
             changed.wait(lock, [&] { return stopping || !jobs.empty(); });
