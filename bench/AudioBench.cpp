@@ -16,7 +16,8 @@ void BM_RenderEverySoundAndMusicLoop(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& name : names) {
             ContentReport report;
-            benchmark::DoNotOptimize(AudioClips::Render(name, report));
+            if (AudioClipPtr clip = AudioClips::Render(name, report))
+                benchmark::DoNotOptimize(clip->Samples().data());
         }
     }
     state.counters["clips"] = static_cast<double>(names.size());

@@ -88,6 +88,32 @@ void BM_SaveOnTheFrame(benchmark::State& run) {
 }
 BENCHMARK(BM_SaveOnTheFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
+// The frame's share split in two: the encoding and the hand-over to the writer, each timed as
+// the frame sees it, right after the writer has finished the previous save.
+void BM_SaveOnTheFrameParts(benchmark::State& run) {
+    SaveFolder folder;
+    GlobalPlayerState state = BigState();
+    std::filesystem::path file = folder.path / GlobalPlayerState::SAVE_FILE_NAME;
+    PlayerStateCodec codec;
+    double encoding = 0.0, handOver = 0.0;
+    for (auto _ : run) {
+        auto start = std::chrono::steady_clock::now();
+        nrbf::NrbfError error;
+        std::vector<std::uint8_t> bytes = codec.Encode(state, error);
+        auto encoded = std::chrono::steady_clock::now();
+        platform::BackgroundWriter::Save(file, std::move(bytes), "bench save");
+        auto handed = std::chrono::steady_clock::now();
+        encoding += std::chrono::duration<double>(encoded - start).count();
+        handOver += std::chrono::duration<double>(handed - encoded).count();
+        run.SetIterationTime(std::chrono::duration<double>(handed - start).count());
+        platform::BackgroundWriter::WaitForPendingWrites();
+    }
+    const double iterations = static_cast<double>(run.iterations());
+    run.counters["encodeUs"] = encoding * 1e6 / iterations;
+    run.counters["handOverUs"] = handOver * 1e6 / iterations;
+}
+BENCHMARK(BM_SaveOnTheFrameParts)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
 // The encoding alone, to tell it from the disk's share of a save.
 void BM_SaveFileEncode(benchmark::State& run) {
     GlobalPlayerState state = BigState();

@@ -48,6 +48,7 @@ bool RenderTo(const std::string& name, const std::filesystem::path& file) {
     auto start = std::chrono::steady_clock::now();
     ContentReport report;
     AudioClipPtr clip = AudioClips::Render(name, report);
+    if (clip) clip->Samples();  // the synthesis is what the time is for
     double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     for (const ContentError& e : report.Errors()) std::fprintf(stderr, "%s\n", e.Message().c_str());

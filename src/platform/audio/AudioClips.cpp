@@ -53,7 +53,8 @@ std::optional<Source> Find(std::string_view name) {
     return std::nullopt;
 }
 
-AudioClipPtr RenderSource(std::string_view name, const Source& source, ContentReport& report) {
+// The clip of a sound file, its length known and its samples rendered when first needed.
+AudioClipPtr ReadSource(std::string_view name, const Source& source, ContentReport& report) {
     std::string error;
     std::optional<std::string> text = FileSystem::ReadAll(source.path, &error);
     if (!text) {
@@ -65,12 +66,18 @@ AudioClipPtr RenderSource(std::string_view name, const Source& source, ContentRe
     if (source.music) {
         std::optional<MusicDefinition> music = MusicReader::Read(*root, source.display, report);
         if (!music) return nullptr;
-        return std::make_shared<AudioClip>(std::string(name), 2, MusicSynth::Render(*music));
+        const int frames = MusicSynth::FrameCount(*music);  // before the definition moves
+        return std::make_shared<AudioClip>(
+            std::string(name), 2, frames,
+            [music = std::move(*music)] { return MusicSynth::Render(music); });
     }
     AudioJsonReader reader(source.display, report);
     std::optional<SoundDefinition> sound = reader.Sound(*root, "", false);
     if (!sound) return nullptr;
-    return std::make_shared<AudioClip>(std::string(name), 1, SoundSynth::Render(*sound));
+    const int frames = SoundSynth::FrameCount(*sound);  // before the definition moves
+    return std::make_shared<AudioClip>(std::string(name), 1, frames, [sound = std::move(*sound)] {
+        return SoundSynth::Render(sound);
+    });
 }
 
 void Deliver(const ContentReport& problems, ContentReport* report) {
@@ -80,17 +87,17 @@ void Deliver(const ContentReport& problems, ContentReport* report) {
         problems.Log();
 }
 
-// A clip on its way: rendered by whichever comes first, a worker or the main thread asking for
-// it. Rendering touches nothing shared, so clips render side by side.
+// A clip on its way: read by whichever comes first, a worker or the main thread asking for it,
+// then rendered by a worker. Neither touches anything shared, so clips render side by side.
 struct RenderJob {
-    enum class State { WAITING, RENDERING, DONE };
+    enum class State { WAITING, READING, READ };
     std::string name;
     Source source;  // found on the main thread, where content paths are set
     State state = State::WAITING;
     AudioClipPtr clip;
     ContentReport problems;
 
-    void Render() { clip = RenderSource(name, source, problems); }
+    void Read() { clip = ReadSource(name, source, problems); }
 };
 
 class RenderPool {
@@ -124,8 +131,9 @@ public:
         return jobs_.find(name) != jobs_.end();
     }
 
-    // The job for `name`, rendered (here, when no worker has begun it) and out of the pool;
-    // null when there is none.
+    // The job for `name`, read (here, when no worker has begun it) and out of the pool; null
+    // when there is none. Its samples may still be rendering: a clip asked for goes to the
+    // front of the queue, and the caller does not wait for it.
     std::shared_ptr<RenderJob> Finish(std::string_view name) {
         std::unique_lock lock(mutex_);
         auto it = jobs_.find(name);
@@ -133,17 +141,21 @@ public:
         std::shared_ptr<RenderJob> job = std::move(it->second);
         jobs_.erase(it);
         if (job->state == RenderJob::State::WAITING) {
-            job->state = RenderJob::State::RENDERING;
+            job->state = RenderJob::State::READING;
             lock.unlock();
-            job->Render();
+            job->Read();
             lock.lock();
-            job->state = RenderJob::State::DONE;
+            job->state = RenderJob::State::READ;
+            if (job->clip && !job->clip->IsRendered()) {
+                queue_.push_front(job);
+                wake_.notify_one();
+            }
         }
-        done_.wait(lock, [&] { return job->state == RenderJob::State::DONE; });
+        read_.wait(lock, [&] { return job->state == RenderJob::State::READ; });
         return job;
     }
 
-    // Pending jobs are dropped; one a worker is rendering finishes unseen.
+    // Pending jobs are dropped; one a worker has begun finishes unseen.
     void Clear() {
         std::lock_guard lock(mutex_);
         queue_.clear();
@@ -158,18 +170,24 @@ private:
             if (stopping_) return;
             std::shared_ptr<RenderJob> job = std::move(queue_.front());
             queue_.pop_front();
-            if (job->state != RenderJob::State::WAITING) continue;  // the main thread took it
-            job->state = RenderJob::State::RENDERING;
+            if (job->state == RenderJob::State::READING) continue;  // the main thread has it
+            if (job->state == RenderJob::State::WAITING) {
+                job->state = RenderJob::State::READING;
+                lock.unlock();
+                job->Read();
+                lock.lock();
+                job->state = RenderJob::State::READ;
+                read_.notify_all();
+            }
+            AudioClipPtr clip = job->clip;
             lock.unlock();
-            job->Render();
+            if (clip) clip->Samples();
             lock.lock();
-            job->state = RenderJob::State::DONE;
-            done_.notify_all();
         }
     }
 
     std::mutex mutex_;
-    std::condition_variable wake_, done_;
+    std::condition_variable wake_, read_;
     std::deque<std::shared_ptr<RenderJob>> queue_;
     std::map<std::string, std::shared_ptr<RenderJob>, std::less<>> jobs_;
     std::vector<std::thread> workers_;
@@ -248,7 +266,8 @@ int AudioClips::PreloadAll(ContentReport* report) {
     std::vector<std::string> names = AllNames();
     RenderInBackground(names);
     // The main thread renders too, taking what no worker has begun.
-    for (const std::string& name : names) Load(name, report);
+    for (const std::string& name : names)
+        if (AudioClipPtr clip = Load(name, report)) clip->Samples();
     return static_cast<int>(std::count_if(
         cache().begin(), cache().end(), [](const auto& entry) { return entry.second != nullptr; }));
 }
@@ -260,7 +279,7 @@ AudioClipPtr AudioClips::Render(std::string_view name, ContentReport& report) {
                    "no sound or music named \"" + std::string(name) + "\"");
         return nullptr;
     }
-    return RenderSource(name, *source, report);
+    return ReadSource(name, *source, report);
 }
 
 void AudioClips::ClearCache() {

@@ -21,7 +21,8 @@ constexpr int DEVICE_BUFFER_FRAMES = 1024;
 
 void MixIntoDevice(void* /*user*/, Uint8* stream, int bytes) {
     const int frames = bytes / static_cast<int>(2 * sizeof(float));
-    VoiceMixer::Shared().Mix(reinterpret_cast<float*>(stream), frames);
+    VoiceMixer::Shared().Mix(reinterpret_cast<float*>(stream), frames,
+                             VoiceMixer::Unrendered::SKIP);
 }
 
 bool OpenDevice() {
@@ -53,8 +54,7 @@ bool OpenDevice() {
 AudioModule::AudioModule(AudioOutput output) {
     if (output == AudioOutput::DEVICE) device_ = OpenDevice();
     // Every sound renders in the background from the start, so the first frame waits for none
-    // of them and the first explosion finds its sound ready. Unheard, sounds render when first
-    // played: rendering them all would cost a short run more than it saves.
+    // of them and the first explosion finds its sound ready. Unheard, sounds never render.
     if (device_) AudioClips::RenderInBackground(AudioClips::AllNames());
 }
 

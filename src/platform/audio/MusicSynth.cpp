@@ -19,9 +19,13 @@ long Frame(float seconds) {
 
 }  // namespace
 
+int MusicSynth::FrameCount(const MusicDefinition& music) {
+    return static_cast<int>(std::max(1L, Frame(music.Beats() * music.SecondsPerBeat())));
+}
+
 std::vector<float> MusicSynth::Render(const MusicDefinition& music) {
     const float secondsPerBeat = music.SecondsPerBeat();
-    const long frames = std::max(1L, Frame(music.Beats() * secondsPerBeat));
+    const long frames = FrameCount(music);
     std::vector<float> out(static_cast<size_t>(frames) * 2, 0.f);
 
     using Key = std::tuple<std::string, float, long>;

@@ -11,6 +11,8 @@ namespace rotavo::platform {
 class MusicSynth {
 public:
     static std::vector<float> Render(const MusicDefinition& music);
+    // Stereo frames the rendering will have.
+    static int FrameCount(const MusicDefinition& music);
 };
 
 }  // namespace rotavo::platform

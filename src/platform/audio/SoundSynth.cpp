@@ -257,8 +257,12 @@ float SoundSynth::Length(const SoundDefinition& sound, float gate) {
     return end + EchoTail(sound.echo);
 }
 
+int SoundSynth::FrameCount(const SoundDefinition& sound, float gate) {
+    return std::max(1, Frames(Length(sound, gate)));
+}
+
 std::vector<float> SoundSynth::Render(const SoundDefinition& sound, float pitch, float gate) {
-    const int frames = std::max(1, Frames(Length(sound, gate)));
+    const int frames = FrameCount(sound, gate);
     // A loop renders its layers' tails too and folds them back onto its start, so the sound
     // goes on seamlessly from its end into its beginning.
     int rendered = frames;

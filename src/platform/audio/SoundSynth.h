@@ -18,6 +18,8 @@ public:
 
     // Length in seconds the rendering will have.
     static float Length(const SoundDefinition& sound, float gate = -1.f);
+    // Sample frames the rendering will have.
+    static int FrameCount(const SoundDefinition& sound, float gate = -1.f);
 
     // A feedback echo on one channel. A looping buffer is treated as endless: the echo of its
     // end comes back at its start.

@@ -84,14 +84,14 @@ void VoiceMixer::Seek(VoiceId id, double seconds) {
                                      static_cast<double>(voice->clip->Frames() - 1));
 }
 
-void VoiceMixer::Mix(float* out, int frames) {
+void VoiceMixer::Mix(float* out, int frames, Unrendered unrendered) {
     std::fill(out, out + static_cast<size_t>(frames) * 2, 0.f);
     std::lock_guard lock(mutex_);
     if (voices_.empty()) return;
     bool audible = false;
     for (Voice& voice : voices_) {
         // A muted voice still plays on, unheard: it only has to keep its place.
-        if (IsSilent(voice)) {
+        if (IsSilent(voice) || (unrendered == Unrendered::SKIP && !voice.clip->IsRendered())) {
             SkipVoice(voice, frames);
         } else {
             MixVoice(voice, out, frames);

@@ -43,8 +43,13 @@ public:
     double Position(VoiceId id) const;
     void Seek(VoiceId id, double seconds);
 
+    // What a mix does with a voice whose clip has no samples yet.
+    enum class Unrendered {
+        RENDER,  // renders them there and then
+        SKIP,    // moves the voice on silently: the sound device's thread must never wait
+    };
     // Overwrites `frames` interleaved stereo frames with the mix and moves every voice on.
-    void Mix(float* out, int frames);
+    void Mix(float* out, int frames, Unrendered unrendered = Unrendered::RENDER);
     // Moves every voice on by `frames` exactly as Mix would, without reading a sample (nobody
     // is listening).
     void Advance(int frames);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -14,6 +17,29 @@
 namespace rotavo::platform {
 
 class Scene;
+
+// dynamic_cast<T*>(component) for look-ups by kind, which run many times a frame. The runtime's
+// cast compares class names on its way up a hierarchy; a component's class decides the answer
+// once and for all, so each thread remembers it per class (a small table: a clash only costs
+// the cast again).
+template <class T>
+T* ComponentCast(Component* component) {
+    struct Known {
+        const std::type_info* type;
+        std::ptrdiff_t offset;  // from the component to its T, or NOT_A_T
+    };
+    constexpr std::ptrdiff_t NOT_A_T = PTRDIFF_MIN;
+    constexpr std::uintptr_t SLOTS = 32;
+    thread_local Known known[SLOTS] = {};
+    const std::type_info* type = &typeid(*component);
+    Known& slot = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % SLOTS];
+    char* base = reinterpret_cast<char*>(component);
+    if (slot.type == type)
+        return slot.offset == NOT_A_T ? nullptr : reinterpret_cast<T*>(base + slot.offset);
+    T* cast = dynamic_cast<T*>(component);
+    slot = {type, cast ? reinterpret_cast<char*>(cast) - base : NOT_A_T};
+    return cast;
+}
 
 // Where look-ups that walk a hierarchy also consider inactive objects.
 enum class Inactive { Exclude, Include };
@@ -60,14 +86,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* found = dynamic_cast<T*>(c.get()); found && !c->destroyed_) return found;
+            if (auto* found = ComponentCast<T>(c.get()); found && !c->destroyed_) return found;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) found.push_back(t);
         return found;
     }
     // Depth first, this object first.

@@ -30,13 +30,13 @@ public:
     template <class T>
     T* FindObjectOfType(Inactive inactive = Inactive::Exclude) const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && Visible(*c, inactive)) return t;
+            if (auto* t = ComponentCast<T>(c); t && Visible(*c, inactive)) return t;
         return nullptr;
     }
     template <class T>
     void CollectObjectsOfType(std::vector<T*>& out, Inactive inactive = Inactive::Exclude) const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && Visible(*c, inactive)) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c); t && Visible(*c, inactive)) out.push_back(t);
     }
 
     // Deferred destruction: done at the end of the frame, or the first frame end after the

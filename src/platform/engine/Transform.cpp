@@ -66,16 +66,19 @@ const Affine2D& Transform::LocalToWorld() const {
 
 void Transform::SetLocalPosition(Vector3 position) {
     localPosition_ = position;
+    MarkChanged();
     Invalidate();
 }
 
 void Transform::SetLocalRotation(float degrees) {
     localRotation_ = degrees;
+    MarkChanged();
     Invalidate();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
     localScale_ = scale;
+    MarkChanged();
     Invalidate();
     owner_.NotifyTransformScaled();
 }
@@ -146,6 +149,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    MarkChanged();
     dirty_ = false;  // force the invalidation to reach the whole subtree
     Invalidate();
     if (worldPositionStays) {

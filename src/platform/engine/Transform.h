@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,18 @@ public:
     Vector2 Up() const { return TransformDirection({0.f, 1.f}); }
     const Affine2D& LocalToWorld() const;
 
+    // Every write of a local value or of the parent takes a fresh stamp from one process-wide
+    // count, so a system that keeps its own copy of poses (physics) can tell cheaply whether
+    // anything moved since it last looked, without comparing values.
+    static std::uint64_t LatestChange() { return latestChange_; }
+    std::uint64_t LastChange() const { return lastChange_; }
+    // Whether this transform or a parent up to (not including) `above` changed after `stamp`.
+    bool ChangedSince(std::uint64_t stamp, const Transform* above = nullptr) const {
+        for (const Transform* t = this; t && t != above; t = t->parent_)
+            if (t->lastChange_ > stamp) return true;
+        return false;
+    }
+
     Transform* Parent() const { return parent_; }
     // Keeps the world position, rotation and scale unless worldPositionStays is false.
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -72,6 +85,7 @@ public:
 
 private:
     void Invalidate();
+    void MarkChanged() { lastChange_ = ++latestChange_; }
     void Recompute() const;
 
     GameObject& owner_;
@@ -81,6 +95,8 @@ private:
     float localRotation_ = 0.f;
     Vector3 localScale_{1.f, 1.f, 1.f};
 
+    static inline std::uint64_t latestChange_ = 0;
+    std::uint64_t lastChange_ = ++latestChange_;
     mutable bool dirty_ = true;
     mutable Affine2D world_;
     mutable float worldRotation_ = 0.f;

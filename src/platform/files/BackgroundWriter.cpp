@@ -1,5 +1,7 @@
 #include "platform/files/BackgroundWriter.h"
 
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,6 +37,12 @@ struct Queue {
 
     // The writer thread: one job at a time until asked to stop with nothing left to do.
     void Run() {
+        // A batch thread never preempts the one that wakes it: the frame that hands a save
+        // over goes on at once, and the write starts when that core is free.
+#ifdef SCHED_BATCH
+        sched_param batch{};
+        pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+#endif
         std::unique_lock lock(mutex);
         for (;;) {
             changed.wait(lock, [&] { return stopping || !jobs.empty(); });

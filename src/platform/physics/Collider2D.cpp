@@ -97,6 +97,7 @@ void Collider2D::Attach() {
         staticBody_ = world_->Box2D().CreateBody(&def);
     }
     links_ = CurrentLinks();
+    linksStamp_ = Transform::LatestChange();
     layer_ = gameObject().Layer();
     BuildFixtures(false);
     world_->Add(*this);
@@ -113,6 +114,7 @@ void Collider2D::Detach() {
     if (attachedBody_) attachedBody_->Detach(*this);
     attachedBody_ = nullptr;
     links_.clear();
+    linksStamp_ = 0;
     world_->Remove(*this);
 }
 
@@ -126,6 +128,7 @@ void Collider2D::DropFixtures() {
     fixtures_.clear();
     attachedBody_ = nullptr;
     links_.clear();
+    linksStamp_ = 0;
     if (world_) world_->Remove(*this);
 }
 
@@ -135,6 +138,7 @@ void Collider2D::ForgetWorld() {
     staticBody_ = nullptr;
     fixtures_.clear();
     links_.clear();
+    linksStamp_ = 0;
 }
 
 b2Body* Collider2D::HostBody() const {
@@ -166,6 +170,9 @@ void Collider2D::SyncBeforeStep() {
     if (gameObject().Layer() != layer_) ApplyFilter();
     // On its body's own object a collider moves with the body; nothing else to check.
     if (attachedBody_ && &attachedBody_->gameObject() == &gameObject()) return;
+    const Transform* body = attachedBody_ ? &attachedBody_->transform() : nullptr;
+    if (!transform().ChangedSince(linksStamp_, body)) return;
+    linksStamp_ = Transform::LatestChange();
     if (!LinksChanged()) return;
     if (NearestBody() != attachedBody_)
         Reattach();
@@ -180,6 +187,7 @@ void Collider2D::Refresh() {
         staticBody_->SetTransform(b2Vec2(position.x, position.y), transform().Rotation() * DEG2RAD);
     }
     links_ = CurrentLinks();
+    linksStamp_ = Transform::LatestChange();
     // Scale is set every frame by some (the winch's rope pieces); unchanged, nothing is rebuilt.
     if (!SameMap(ToBody(), builtToBody_)) BuildFixtures(true);
 }

@@ -114,7 +114,8 @@ private:
     b2Body* staticBody_ = nullptr;  // own static body when no body up the hierarchy
     std::vector<b2Fixture*> fixtures_;
     std::vector<Link> links_;
-    Affine2D builtToBody_;  // the map the outline was last built with
+    std::uint64_t linksStamp_ = 0;  // transforms' change count when links_ was last checked
+    Affine2D builtToBody_;          // the map the outline was last built with
     std::uint32_t serial_ = 0;
     int layer_ = -1;
     std::string lastProblem_;

@@ -425,6 +425,9 @@ bool Rigidbody2D::IsTouchingLayers(std::uint32_t layerMask) const {
 void Rigidbody2D::SyncFromTransform() {
     if (!body_) return;
     const Transform& t = transform();
+    // Most objects stand still or are moved by their bodies alone: nothing to read for them.
+    if (!t.ChangedSince(syncedStamp_)) return;
+    syncedStamp_ = Transform::LatestChange();
     // A root object's local values are its world values: no need to have them worked out.
     Vector2 position = t.Parent() ? t.Position().XY() : t.LocalPosition().XY();
     float rotation = t.Parent() ? t.Rotation() : t.LocalRotation();
@@ -449,13 +452,14 @@ void Rigidbody2D::PlaceTransform() {
         t.SetLocalRotation(degrees);
         syncedPosition_ = FromB2(p);
         syncedRotation_ = degrees;
-        return;
+    } else {
+        t.SetPosition({p.x, p.y, t.Position().z});
+        t.SetRotation(degrees);
+        // What the transform reads back, so that only game code's moves count as teleports.
+        syncedPosition_ = t.Position().XY();
+        syncedRotation_ = t.Rotation();
     }
-    t.SetPosition({p.x, p.y, t.Position().z});
-    t.SetRotation(degrees);
-    // What the transform reads back, so that only game code's moves count as teleports.
-    syncedPosition_ = t.Position().XY();
-    syncedRotation_ = t.Rotation();
+    syncedStamp_ = Transform::LatestChange();
 }
 
 int Rigidbody2D::Depth() const {

@@ -182,7 +182,8 @@ private:
     bool removing_ = false;
     Vector2 syncedPosition_;
     float syncedRotation_ = 0.f;
-    int depth_ = 0;  // parents above the object, as of the last write-back
+    std::uint64_t syncedStamp_ = 0;  // transforms' change count when the pose was last synced
+    int depth_ = 0;                  // parents above the object, as of the last write-back
     PendingMove move_;
 };
 

@@ -22,6 +22,7 @@ class Emitter {
 public:
     std::vector<std::uint8_t> Run(const Value& root) {
         record = "SerializationHeaderRecord";
+        out.reserve(16 * 1024);  // a save's size: no copying as it grows
         if (std::holds_alternative<std::string>(root)) {
             Header();
             WriteString(std::get<std::string>(root));
@@ -172,11 +173,13 @@ private:
     }
 
     static std::string LayoutKey(const ClassObject& object) {
-        std::string key = object.className + '\0' + object.libraryName;
+        std::string key = object.className;
+        key.append(1, '\0').append(object.libraryName);
         for (const Member& member : object.members) {
-            key += '\0' + member.name + '\0' + static_cast<char>(member.type.binaryType) +
-                   static_cast<char>(member.type.primitiveType) + member.type.typeName + '\0' +
-                   member.type.libraryName;
+            key.append(1, '\0').append(member.name).append(1, '\0');
+            key.append(1, static_cast<char>(member.type.binaryType));
+            key.append(1, static_cast<char>(member.type.primitiveType));
+            key.append(member.type.typeName).append(1, '\0').append(member.type.libraryName);
         }
         return key;
     }
@@ -207,7 +210,10 @@ private:
             if (!object.IsSystemClass()) I32(libraryIds.at(object.libraryName));
         }
         for (const Member& member : object.members) {
-            record = "member \"" + member.name + "\" of " + object.className;
+            record.assign("member \"")
+                .append(member.name)
+                .append("\" of ")
+                .append(object.className);
             WriteValue(member.type, member.value);
         }
         ++depthLeft;
@@ -309,7 +315,8 @@ private:
             }
             if (nulls) NullRun(nulls);
             nulls = 0;
-            record = arrayRecord + " item " + std::to_string(i);
+            // Built in place: the buffer is reused, as for every member below.
+            record.assign(arrayRecord).append(" item ").append(std::to_string(i));
             WriteValue(type, item);
         }
         if (nulls) NullRun(nulls);

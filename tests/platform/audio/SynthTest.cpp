@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioJsonReader.h"
 #include "platform/audio/MusicReader.h"
+#include "platform/audio/MusicSynth.h"
 #include "platform/audio/SoundSynth.h"
+#include "platform/engine/Json.h"
+#include "platform/files/ContentFolder.h"
+#include "platform/files/FileSystem.h"
 #include "support/ContentSandbox.h"
 
 namespace rotavo::test {
@@ -38,6 +43,32 @@ TEST(SynthTest, EveryGameSoundRendersTheSameEachTimeAndIsAudible) {
         EXPECT_GT(peak, 0.05f) << name << " is nearly silent";
         EXPECT_LE(peak, 1.f) << name;
         for (float s : first->Samples()) ASSERT_TRUE(std::isfinite(s)) << name;
+    }
+}
+
+// A clip is made with its length before any sample is rendered; the mixer relies on that
+// length being exactly what the synthesizer then renders.
+TEST(SynthTest, EveryGameSoundKnowsItsLengthBeforeRendering) {
+    for (const char* folder : {AudioClips::SOUND_FOLDER, AudioClips::MUSIC_FOLDER}) {
+        for (const auto& file : FileSystem::ListFiles(ContentFolder::Resolve(folder), ".json")) {
+            const std::string name = file.stem().string();
+            ContentReport report;
+            AudioClipPtr clip = AudioClips::Render(name, report);
+            ASSERT_TRUE(clip) << name;
+            EXPECT_FALSE(clip->IsRendered()) << name;
+            std::optional<nlohmann::json> root =
+                ParseJson(*FileSystem::ReadAll(file), file.string(), report);
+            ASSERT_TRUE(root) << name;
+            size_t rendered = 0;
+            if (folder == std::string_view(AudioClips::MUSIC_FOLDER)) {
+                rendered = MusicSynth::Render(*MusicReader::Read(*root, name, report)).size() / 2;
+            } else {
+                AudioJsonReader reader(name, report);
+                rendered = SoundSynth::Render(*reader.Sound(*root, "", false)).size();
+            }
+            EXPECT_EQ(static_cast<size_t>(clip->Frames()), rendered) << name;
+            EXPECT_TRUE(report.Ok()) << name;
+        }
     }
 }
 

@@ -33,6 +33,34 @@ TEST(VoiceMixerTest, AFullMixerGivesWayWithItsOldestOneShotNotItsLoops) {
     EXPECT_EQ(mixer.Start(nullptr, {}), 0u);
 }
 
+// Samples are rendered by the first mix that reads them; moving voices on never renders, and
+// the sound device's mix plays a voice without samples yet as silence, keeping its place.
+TEST(VoiceMixerTest, ClipsRenderWhenAMixFirstReadsThem) {
+    int renders = 0;
+    auto clip = std::make_shared<AudioClip>("late", 1, 22050, [&renders] {
+        ++renders;
+        return std::vector<float>(22050, 0.2f);
+    });
+    VoiceMixer mixer;
+    const VoiceMixer::VoiceId voice = mixer.Start(clip, {});
+    std::vector<float> out(2 * 1024, 1.f);
+
+    mixer.Advance(1024);
+    mixer.Mix(out.data(), 1024, VoiceMixer::Unrendered::SKIP);
+    EXPECT_EQ(renders, 0);
+    EXPECT_FALSE(clip->IsRendered());
+    EXPECT_EQ(out, std::vector<float>(2 * 1024, 0.f));
+    EXPECT_DOUBLE_EQ(mixer.Position(voice), 2048.0 / AudioClip::SAMPLE_RATE);
+
+    mixer.Mix(out.data(), 1024);
+    EXPECT_EQ(renders, 1);
+    EXPECT_NEAR(out[0], 0.2f, 1e-3f);
+    EXPECT_DOUBLE_EQ(mixer.Position(voice), 3072.0 / AudioClip::SAMPLE_RATE);
+    mixer.Mix(out.data(), 1024, VoiceMixer::Unrendered::SKIP);
+    EXPECT_EQ(renders, 1);
+    EXPECT_NEAR(out[0], 0.2f, 1e-3f);
+}
+
 // Without a listener the voices are only moved on; they must end, loop and hold exactly where
 // mixing would have taken them, muted voices inside a mix too.
 TEST(VoiceMixerTest, AdvancingWithoutMixingKeepsEveryVoiceWhereMixingWouldHaveIt) {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsTest.h"
 
 namespace rotavo::test {
@@ -215,6 +216,35 @@ TEST_F(BodyTest, BodiesDriveTheirObjectsAndTransformMovesTeleportThem) {
 
     body.SetPosition({7.f, 7.f});
     EXPECT_EQ(body.transform().Position().XY(), Vector2(7.f, 7.f));
+}
+
+// A step reads only the transforms written since the last one and writes only the objects of
+// bodies that moved; what a script moves, however far up the hierarchy, still reaches physics.
+TEST_F(BodyTest, StepsSyncOnlyWhatMovedAndLeaveSleepingObjectsAlone) {
+    Ground();
+    GameObject& holder = Object("Holder", {0.f, 0.f});
+    Rigidbody2D& crate = Body(Object("Crate", {0.f, 0.5f}, &holder.transform()));
+    Box(crate.gameObject());
+    GameObject& shelf = Object("Shelf", {10.f, 0.f});
+    Box(Object("Board", {10.f, 2.f}, &shelf.transform()), {2.f, 0.2f});
+    StepSeconds(2.0);
+    ASSERT_TRUE(crate.IsSleeping());
+
+    const std::uint64_t written = crate.transform().LastChange();
+    StepSeconds(0.5);
+    EXPECT_EQ(crate.transform().LastChange(), written) << "a sleeping body's object was written";
+    EXPECT_TRUE(crate.IsSleeping());
+
+    holder.transform().SetPosition({3.f, 0.f, 0.f});
+    shelf.transform().SetPosition({20.f, 0.f, 0.f});
+    world->PhysicsStep();
+    EXPECT_NEAR(crate.Position().x, 3.f, 1e-4f);
+    EXPECT_NEAR(crate.transform().Position().x, 3.f, 1e-4f);
+    EXPECT_TRUE(crate.IsAwake());
+    RaycastHit2D hit = Physics2D::Raycast({20.f, 5.f}, {0.f, -1.f}, 10.f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.transform()->gameObject().Name(), "Board");
+    EXPECT_FALSE(Physics2D::Raycast({10.f, 5.f}, {0.f, -1.f}, 3.5f));
 }
 
 TEST_F(BodyTest, ANestedBodyKeepsItsOwnMotionWhileItsParentMoves) {
