@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "platform/render/PictureBand.h"
 #include "platform/render/RenderDevice.h"
 
 namespace rotavo::platform {
@@ -16,6 +17,13 @@ static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 Color32 Color32::From(Color c) {
     auto byte = [](float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+Color32 Modulate(Color32 a, Color32 b) {
+    auto times = [](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>((x * y + 127) / 255);
+    };
+    return {times(a.r, b.r), times(a.g, b.g), times(a.b, b.b), times(a.a, b.a)};
 }
 
 WorldBox WorldBox::Around(const Vector2* points, int count) {
@@ -50,8 +58,10 @@ bool DrawList::Visible(const WorldBox& box) const {
 }
 
 void DrawList::BeginItem(const SortKey& key, const SpriteImage& image, BlendMode blend) {
-    image_ = image ? image : SpriteImage{device_->WhiteTexture(), {0.f, 0.f}, {1.f, 1.f}, true};
-    items_.push_back({key, image_.texture, blend, image_.opaque, 255, 0, clip_,
+    image_ = image;
+    // Flat items draw with no texture at all: far cheaper to fill than a sampled white one.
+    bool opaqueImage = image ? image.opaque : true;
+    items_.push_back({key, image_.texture, blend, opaqueImage, 255, 0, clip_,
                       static_cast<std::uint32_t>(vertices_.size()), 0,
                       static_cast<std::uint32_t>(indices_.size()), 0});
 }
@@ -76,6 +86,50 @@ void DrawList::Quad(const Vector2 corners[4], const Vector2 uvs[4], Color32 colo
     for (int i = 1; i < 4; ++i) Vertex(corners[i], color, uvs[i]);
     Triangle(first, first + 1, first + 2);
     Triangle(first, first + 2, first + 3);
+}
+
+void DrawList::Picture(const SortKey& key, const SpriteImage& image, const Vector2 corners[4],
+                       Color32 tint) {
+    static constexpr Vector2 UVS[4] = {{0.f, 1.f}, {1.f, 1.f}, {1.f, 0.f}, {0.f, 0.f}};
+    if (!image.bands) {
+        BeginItem(key, image);
+        Quad(corners, UVS, tint);
+        return;
+    }
+    // Each band's top edge is the one above's bottom edge, computed once, so bands meet with
+    // no gap between them.
+    Vector2 topLeft = corners[3], topRight = corners[2];
+    for (const PictureBand& band : *image.bands) {
+        Vector2 bottomLeft = corners[0], bottomRight = corners[1];
+        if (band.bottom < 1.f) {
+            bottomLeft = Vector2::Lerp(corners[3], corners[0], band.bottom);
+            bottomRight = Vector2::Lerp(corners[2], corners[1], band.bottom);
+        }
+        Vector2 part[4] = {bottomLeft, bottomRight, topRight, topLeft};
+        if (band.flat) {
+            SpriteImage flat;
+            flat.opaque = band.opaque;
+            BeginItem(key, flat);
+            Color32 top = Modulate(band.topColor, tint), bottom = Modulate(band.bottomColor, tint);
+            int first = Vertex(part[0], bottom, {});
+            Vertex(part[1], bottom, {});
+            Vertex(part[2], top, {});
+            Vertex(part[3], top, {});
+            Triangle(first, first + 1, first + 2);
+            Triangle(first, first + 2, first + 3);
+        } else {
+            SpriteImage rows = image;
+            rows.bands = nullptr;
+            rows.opaque = band.opaque;
+            float height = image.uvMax.y - image.uvMin.y;
+            rows.uvMin.y = image.uvMin.y + band.top * height;
+            rows.uvMax.y = image.uvMin.y + band.bottom * height;
+            BeginItem(key, rows);
+            Quad(part, UVS, tint);
+        }
+        topLeft = bottomLeft;
+        topRight = bottomRight;
+    }
 }
 
 void DrawList::SetClip(int x, int y, int width, int height) {
@@ -141,7 +195,10 @@ void DrawList::Flush(SDL_Texture* texture, BlendMode blend, int clip) {
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     if (blend == BlendMode::Additive) mode = SDL_BLENDMODE_ADD;
     if (blend == BlendMode::Opaque) mode = SDL_BLENDMODE_NONE;
-    SDL_SetTextureBlendMode(texture, mode);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, mode);
+    else
+        SDL_SetRenderDrawBlendMode(renderer, mode);
     SDL_RenderGeometry(renderer, texture,
                        reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
                        static_cast<int>(batchVertices_.size()), batchIndices_.data(),

@@ -24,6 +24,7 @@ struct Color32 {
 constexpr Color Modulate(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
+Color32 Modulate(Color32 a, Color32 b);
 
 // Laid out as SDL_Vertex, so batches go to SDL_RenderGeometry without copying.
 struct DrawVertex {
@@ -68,7 +69,8 @@ public:
     bool Visible(const WorldBox& box) const;
 
     // Starts an item; the vertices and triangles added next belong to it. An empty image
-    // draws white. An item whose vertices are all fully transparent is not drawn.
+    // draws flat, in the vertices' colours. An item whose vertices are all fully transparent is
+    // not drawn.
     void BeginItem(const SortKey& key, const SpriteImage& image,
                    BlendMode blend = BlendMode::Alpha);
     // uv is over the item's picture (0..1 from its top-left), held at its edges as a texture of
@@ -77,6 +79,10 @@ public:
     void Triangle(int a, int b, int c);
     // Corners counter-clockwise from the bottom-left; uv (0, 0) is the texture's top-left.
     void Quad(const Vector2 corners[4], const Vector2 uvs[4], Color32 color);
+    // A sprite's whole picture over the corners (as Quad's, the picture's top edge from the
+    // fourth to the third), tinted; a picture cut into bands is drawn band by band.
+    void Picture(const SortKey& key, const SpriteImage& image, const Vector2 corners[4],
+                 Color32 tint);
     // Items added next are clipped to this rectangle of target pixels (the overlay's clips).
     void SetClip(int x, int y, int width, int height);
     void ClearClip();
