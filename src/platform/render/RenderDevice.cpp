@@ -328,7 +328,10 @@ SpriteImage RenderDevice::SpriteTexture(const Sprite& sprite, float scale, bool 
 bool RenderDevice::FinishAwaitedSprites() {
     if (!spritesAwaited_) return false;
     spritesAwaited_ = false;
-    UploadSprites(rasterizer_->TakeAll());
+    // Each picture is uploaded as soon as it is made, while the others are still being made.
+    for (auto results = rasterizer_->TakeSome(); !results.empty();
+         results = rasterizer_->TakeSome())
+        UploadSprites(std::move(results));
     return true;
 }
 

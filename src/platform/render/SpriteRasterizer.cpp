@@ -73,9 +73,9 @@ std::vector<SpriteRasterizer::Result> SpriteRasterizer::TakeFinished() {
     return std::exchange(finished_, {});
 }
 
-std::vector<SpriteRasterizer::Result> SpriteRasterizer::TakeAll() {
+std::vector<SpriteRasterizer::Result> SpriteRasterizer::TakeSome() {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return unfinished_ == 0; });
+    done_.wait(lock, [this] { return unfinished_ == 0 || !finished_.empty(); });
     return std::exchange(finished_, {});
 }
 

@@ -46,8 +46,9 @@ public:
     void Submit(Job job);
     // The results finished so far, without waiting.
     std::vector<Result> TakeFinished();
-    // Every submitted job's result, waiting for those still being made.
-    std::vector<Result> TakeAll();
+    // The results finished so far, waiting for one when there are none yet but some are being
+    // made; empty once every submitted job's result has been taken.
+    std::vector<Result> TakeSome();
 
     // The work of one job, on the calling thread; a picture rasterized afresh is copied to
     // `toKeep` (when given) for the cache.

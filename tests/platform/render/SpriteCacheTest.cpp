@@ -22,7 +22,7 @@ const std::string RED_SQUARE = R"(<svg xmlns="http://www.w3.org/2000/svg" width=
 SpriteRasterizer::Result Rasterize(const std::string& source, int height, bool silhouette = false) {
     SpriteRasterizer rasterizer(2);
     rasterizer.Submit({7, "Square", source, true, height, silhouette});
-    std::vector<SpriteRasterizer::Result> results = rasterizer.TakeAll();
+    std::vector<SpriteRasterizer::Result> results = rasterizer.TakeSome();
     return results.size() == 1 ? std::move(results.front()) : SpriteRasterizer::Result{};
 }
 
