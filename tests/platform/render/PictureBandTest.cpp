@@ -88,12 +88,13 @@ class PictureBandDrawingTest : public RenderFixture {};
 
 TEST_F(PictureBandDrawingTest, ABandedPictureDrawsTheSameAsItsTexture) {
     MakeCamera(RED);
-    content.Write("sprites/Sky.svg",
-                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="1600" height="900">)"
-                  R"(<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">)"
-                  R"(<stop offset="0" stop-color="#1f6fb8"/><stop offset="1" stop-color="#e4f3f6"/>)"
-                  R"(</linearGradient></defs><rect width="1600" height="900" fill="url(#g)"/>)"
-                  R"(<rect x="700" y="400" width="200" height="40" fill="#ffffff"/></svg>)");
+    content.Write(
+        "sprites/Sky.svg",
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1600" height="900">)svg"
+        R"svg(<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">)svg"
+        R"svg(<stop offset="0" stop-color="#1f6fb8"/><stop offset="1" stop-color="#e4f3f6"/>)svg"
+        R"svg(</linearGradient></defs><rect width="1600" height="900" fill="url(#g)"/>)svg"
+        R"svg(<rect x="700" y="400" width="200" height="40" fill="#ffffff"/></svg>)svg");
     SpriteRenderer& sky = MakeSprite("Sky");
     sky.size = {16.f, 9.f};  // 1152 x 648 pixels
     Image frame = Frame();

@@ -1,10 +1,12 @@
-#include <gtest/gtest.h>
+#include <SDL2/SDL.h>
 
+#include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderFixture.h"
-#include "platform/render/SdlImage.h"
 #include "platform/render/SpriteAtlas.h"
 
 namespace rotavo::test {
@@ -15,8 +17,9 @@ using namespace platform;
 class SpriteAtlasTest : public RenderFixture {
 protected:
     SpriteImage Add(int width, int height) {
-        SurfacePtr picture(
-            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface);
         return atlas.Add(picture.get());
     }
     SpriteAtlas atlas{RenderDevice::Current()->Renderer()};

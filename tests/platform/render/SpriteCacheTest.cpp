@@ -168,10 +168,11 @@ TEST(SpriteRasterizerTest, TheOilRigsBackdropIsDrawnWithoutBlending) {
         SpriteRasterizer::Result made =
             SpriteRasterizer::Make({1, "Backdrop", *backdrop, true, height});
         EXPECT_TRUE(made.opaque) << height;
-        // And most of it, the sky's gradient, fills without a texture.
-        ASSERT_FALSE(made.bands.empty()) << height;
-        EXPECT_TRUE(made.bands.front().flat);
-        EXPECT_GT(made.bands.front().bottom, 0.5f);
+        // And most of it, the sky's and the water's gradients, fills without a texture.
+        float flat = 0.f;
+        for (const PictureBand& band : made.bands)
+            if (band.flat) flat += band.bottom - band.top;
+        EXPECT_GT(flat, 0.8f) << height;
     }
 }
 
