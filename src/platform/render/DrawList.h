@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -101,10 +102,21 @@ private:
         int clip;
         std::uint32_t firstVertex, vertexCount;
         std::uint32_t firstIndex, indexCount;
+        int cover = -1;  // into covers_, hiding what is drawn before this item
     };
     struct Clip {
         int x, y, width, height;
     };
+    struct PixelBox {
+        float left, top, right, bottom;
+    };
+    // Where an opaque, axis-aligned picture hides what is drawn before it: items wholly
+    // behind such pictures are not drawn, as filling them could never be seen.
+    // Rows top..bottom (0..1) of the picture over the corners; `partEdge` when its last column
+    // may be part covered.
+    void AddCover(const SpriteImage& image, const Vector2 corners[4], float top, float bottom,
+                  bool partEdge, std::size_t item);
+    std::vector<bool> HiddenItems() const;
     void Flush(SDL_Texture* texture, BlendMode blend, int clip);
 
     RenderDevice* device_ = nullptr;
@@ -115,6 +127,8 @@ private:
     SpriteImage image_;
     std::vector<Item> items_;
     std::vector<Clip> clips_;
+    std::vector<PixelBox> covers_;
+    PixelBox viewPixels_{};
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
     std::vector<std::uint32_t> order_;

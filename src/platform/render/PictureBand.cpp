@@ -61,10 +61,10 @@ bool OnOneGradient(const std::vector<Rgba>& colours, int first, int last) {
     return true;
 }
 
-bool RowsOpaque(const Image& rgba, int first, int end) {
+bool RowsOpaque(const Image& rgba, int first, int end, int columns) {
     for (int y = first; y < end; ++y) {
         const std::uint8_t* row = Row(rgba, y);
-        for (int x = 0; x < rgba.Width(); ++x)
+        for (int x = 0; x < columns; ++x)
             if (row[static_cast<size_t>(x) * 4 + 3] != 255) return false;
     }
     return true;
@@ -101,7 +101,13 @@ std::vector<PictureBand> FindPictureBands(const Image& rgba) {
         int end = y + 1;
         if (!flat[static_cast<size_t>(y)]) {
             while (end < h && !flat[static_cast<size_t>(end)]) ++end;
-            bands.push_back({edge(y), edge(end), false, RowsOpaque(rgba, y, end), {}, {}});
+            bands.push_back({edge(y),
+                             edge(end),
+                             false,
+                             RowsOpaque(rgba, y, end, w),
+                             RowsOpaque(rgba, y, end, w - 1),
+                             {},
+                             {}});
         } else {
             while (end < h && flat[static_cast<size_t>(end)] && OnOneGradient(colours, y, end))
                 ++end;
@@ -118,8 +124,9 @@ std::vector<PictureBand> FindPictureBands(const Image& rgba) {
                     bottom[c] += halfStep;
                 }
             }
-            bands.push_back({edge(y), edge(end), true, first[3] == 255.f && last[3] == 255.f,
-                             ToColor32(top), ToColor32(bottom)});
+            bool opaque = first[3] == 255.f && last[3] == 255.f;
+            bands.push_back(
+                {edge(y), edge(end), true, opaque, opaque, ToColor32(top), ToColor32(bottom)});
         }
         y = end;
     }

@@ -18,6 +18,9 @@ struct PictureBand {
     bool flat = false;
     // Every pixel of the band is fully opaque.
     bool opaque = false;
+    // As opaque, but for the last column, which may hold a part-covered edge: the band hides
+    // what is behind it but for its right edge.
+    bool solid = false;
     // Flat bands: the colours at their top and bottom edges.
     Color32 topColor;
     Color32 bottomColor;
