@@ -18,10 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game run as a player starts it, in a fresh data folder, with the sprite cache in a folder
-// of the benchmark's own. What it printed last, how long it took and its peak memory.
+// of the benchmark's own. What it printed last, how long it took (by the clock, and in processor
+// time over all its threads, which a busy machine inflates less) and its peak memory.
 struct GameRun {
     nlohmann::json summary;
     double wallSeconds = 0.0;
+    double cpuSeconds = 0.0;
     double peakMegabytes = 0.0;
 };
 
@@ -60,6 +62,10 @@ GameRun RunGame(const std::vector<std::string>& flags, const fs::path& cache) {
     run.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     std::error_code ignored;
     fs::remove_all(data, ignored);
     size_t line = text.rfind("\n{");
@@ -94,6 +100,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(run.wallSeconds);
+        state.counters["cpuMs"] = run.cpuSeconds * 1e3;
         state.counters["peakMB"] = run.peakMegabytes;
     }
     std::error_code ignored;
@@ -108,8 +115,9 @@ BENCHMARK(BM_StartupToFirstFrame)
     ->Unit(benchmark::kMillisecond);
 
 // The built-in pilot on the oil rig from a given stage, drawn at 1280 x 720 for twenty
-// simulated seconds: simulated seconds per wall second, and the memory the run ended with at
-// most.
+// simulated seconds: simulated seconds per wall second; the time of a frame, and of its drawing
+// alone (against the same run not drawn); and the memory the run had at most, which is where it
+// ends when memory stays flat.
 constexpr int DRAWN_FRAMES = 20 * 60;
 
 void BM_PilotDrawn(benchmark::State& state) {
@@ -124,10 +132,13 @@ void BM_PilotDrawn(benchmark::State& state) {
                                          "--frames",
                                          std::to_string(DRAWN_FRAMES)};
     RunGame({"--scene", "testscene", "--frames", "1"}, cache);  // sprites in the cache, as played
-    GameRun run;
+    std::vector<std::string> notDrawnFlags = flags;
+    notDrawnFlags.push_back("--no-render");
+    GameRun run, notDrawn;
     for (auto _ : state) {
         run = RunGame(flags, cache);
-        if (!run.summary.is_object()) {
+        notDrawn = RunGame(notDrawnFlags, cache);
+        if (!run.summary.is_object() || !notDrawn.summary.is_object()) {
             state.SkipWithError("the game printed no summary");
             break;
         }
@@ -135,15 +146,22 @@ void BM_PilotDrawn(benchmark::State& state) {
     }
     std::error_code ignored;
     fs::remove_all(cache, ignored);
-    if (!run.summary.is_object()) return;
-    double sim = run.summary["simSeconds"].get<double>();
-    state.counters["simPerWall"] = sim / run.summary["wallSeconds"].get<double>();
+    if (!run.summary.is_object() || !notDrawn.summary.is_object()) return;
+    double wall = run.summary["wallSeconds"].get<double>();
+    double frames = run.summary["frames"].get<double>();
+    state.counters["simPerWall"] = run.summary["simSeconds"].get<double>() / wall;
+    state.counters["frameMs"] = wall / frames * 1e3;
+    state.counters["drawMs"] =
+        (wall - notDrawn.summary["wallSeconds"].get<double>()) / frames * 1e3;
+    state.counters["cpuFrameMs"] = run.cpuSeconds / frames * 1e3;
+    state.counters["drawCpuMs"] = (run.cpuSeconds - notDrawn.cpuSeconds) / frames * 1e3;
     state.counters["peakMB"] = run.peakMegabytes;
     state.SetLabel("stage " + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_PilotDrawn)
     ->Arg(1)
     ->Arg(10)
+    ->Arg(20)
     ->Arg(30)
     ->Iterations(1)
     ->UseManualTime()

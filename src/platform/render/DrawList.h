@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct Color32 {
 constexpr Color Modulate(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
+Color32 Modulate(Color32 a, Color32 b);
 
 // Laid out as SDL_Vertex, so batches go to SDL_RenderGeometry without copying.
 struct DrawVertex {
@@ -68,7 +70,8 @@ public:
     bool Visible(const WorldBox& box) const;
 
     // Starts an item; the vertices and triangles added next belong to it. An empty image
-    // draws white. An item whose vertices are all fully transparent is not drawn.
+    // draws flat, in the vertices' colours. An item whose vertices are all fully transparent is
+    // not drawn.
     void BeginItem(const SortKey& key, const SpriteImage& image,
                    BlendMode blend = BlendMode::Alpha);
     // uv is over the item's picture (0..1 from its top-left), held at its edges as a texture of
@@ -77,6 +80,10 @@ public:
     void Triangle(int a, int b, int c);
     // Corners counter-clockwise from the bottom-left; uv (0, 0) is the texture's top-left.
     void Quad(const Vector2 corners[4], const Vector2 uvs[4], Color32 color);
+    // A sprite's whole picture over the corners (as Quad's, the picture's top edge from the
+    // fourth to the third), tinted; a picture cut into bands is drawn band by band.
+    void Picture(const SortKey& key, const SpriteImage& image, const Vector2 corners[4],
+                 Color32 tint);
     // Items added next are clipped to this rectangle of target pixels (the overlay's clips).
     void SetClip(int x, int y, int width, int height);
     void ClearClip();
@@ -95,10 +102,21 @@ private:
         int clip;
         std::uint32_t firstVertex, vertexCount;
         std::uint32_t firstIndex, indexCount;
+        int cover = -1;  // into covers_, hiding what is drawn before this item
     };
     struct Clip {
         int x, y, width, height;
     };
+    struct PixelBox {
+        float left, top, right, bottom;
+    };
+    // Where an opaque, axis-aligned picture hides what is drawn before it: items wholly
+    // behind such pictures are not drawn, as filling them could never be seen.
+    // Rows top..bottom (0..1) of the picture over the corners; `partEdge` when its last column
+    // may be part covered.
+    void AddCover(const SpriteImage& image, const Vector2 corners[4], float top, float bottom,
+                  bool partEdge, std::size_t item);
+    std::vector<bool> HiddenItems() const;
     void Flush(SDL_Texture* texture, BlendMode blend, int clip);
 
     RenderDevice* device_ = nullptr;
@@ -109,6 +127,8 @@ private:
     SpriteImage image_;
     std::vector<Item> items_;
     std::vector<Clip> clips_;
+    std::vector<PixelBox> covers_;
+    PixelBox viewPixels_{};
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
     std::vector<std::uint32_t> order_;

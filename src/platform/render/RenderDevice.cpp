@@ -71,6 +71,7 @@ RenderDevice::~RenderDevice() {
     if (current == this) current = nullptr;
     rasterizer_.reset();  // its threads use SDL_image, which must outlive them
     token_.reset();       // textures stop trusting their uploads before the renderer frees them
+    atlas_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     surface_.reset();
@@ -143,11 +144,6 @@ void RenderDevice::OpenSurface() {
 }
 
 void RenderDevice::MakeBuiltInTextures() {
-    SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
-    if (white) {
-        SDL_FillRect(white.get(), nullptr, 0xffffffffu);
-        white_ = Upload(renderer_, white.get());
-    }
     SurfacePtr dot(
         SDL_CreateRGBSurfaceWithFormat(0, DOT_SIZE, DOT_SIZE, 32, SDL_PIXELFORMAT_RGBA32));
     if (dot) {
@@ -212,6 +208,9 @@ bool RenderDevice::UpdateLayout() {
 
 void RenderDevice::Present() {
     if (!renderer_ || !frame_) return;
+    // Now and then, between frames, when no picture is queued for drawing.
+    constexpr std::uint64_t SWEEP_INTERVAL = 300;
+    if (++frameNumber_ % SWEEP_INTERVAL == 0) FreeUnusedSprites();
     if (options_.headless) {
         FinishFrame();
         return;
@@ -293,6 +292,7 @@ SpriteImage RenderDevice::SpriteTexture(const Sprite& sprite, float scale, bool 
     }
     std::uint64_t key = RasterKey(sprite.Id(), silhouette, step);
     auto [entry, added] = spriteRasters_.try_emplace(key);
+    entry->second.lastDrawn = frameNumber_;
     if (entry->second.ready) return entry->second.image;
     if (added) {
         int height = 0;
@@ -305,7 +305,7 @@ SpriteImage RenderDevice::SpriteTexture(const Sprite& sprite, float scale, bool 
             {key, sprite.Name(), sprite.Bytes(), sprite.IsVector(), height, silhouette});
     }
     // Until it is made, the nearest size made of the same picture.
-    const SpriteImage* nearest = nullptr;
+    SpriteRaster* nearest = nullptr;
     std::uint64_t distance = 0;
     std::uint64_t last = RasterKey(sprite.Id(), silhouette, MAX_STEP);
     for (auto it = spriteRasters_.lower_bound(RasterKey(sprite.Id(), silhouette, MIN_STEP));
@@ -313,11 +313,14 @@ SpriteImage RenderDevice::SpriteTexture(const Sprite& sprite, float scale, bool 
         if (!it->second.ready || !it->second.image) continue;
         std::uint64_t d = it->first > key ? it->first - key : key - it->first;
         if (!nearest || d < distance) {
-            nearest = &it->second.image;
+            nearest = &it->second;
             distance = d;
         }
     }
-    if (nearest) return *nearest;
+    if (nearest) {
+        nearest->lastDrawn = frameNumber_;
+        return nearest->image;
+    }
     spritesAwaited_ = true;
     return {};
 }
@@ -325,12 +328,33 @@ SpriteImage RenderDevice::SpriteTexture(const Sprite& sprite, float scale, bool 
 bool RenderDevice::FinishAwaitedSprites() {
     if (!spritesAwaited_) return false;
     spritesAwaited_ = false;
-    UploadSprites(rasterizer_->TakeAll());
+    // Each picture is uploaded as soon as it is made, while the others are still being made.
+    for (auto results = rasterizer_->TakeSome(); !results.empty();
+         results = rasterizer_->TakeSome())
+        UploadSprites(std::move(results));
     return true;
 }
 
 void RenderDevice::UploadFinishedSprites() {
     if (rasterizer_) UploadSprites(rasterizer_->TakeFinished());
+}
+
+void RenderDevice::FreeUnusedSprites() {
+    for (auto it = spriteRasters_.begin(); it != spriteRasters_.end();) {
+        SpriteRaster& raster = it->second;
+        // Failures stay remembered; pictures being made are not ours to free yet.
+        bool unused =
+            raster.ready && raster.image && frameNumber_ - raster.lastDrawn > UNUSED_SPRITE_FRAMES;
+        if (!unused) {
+            ++it;
+            continue;
+        }
+        if (raster.ownTexture)
+            SDL_DestroyTexture(raster.image.texture);
+        else
+            atlas_->Remove(raster.image);
+        it = spriteRasters_.erase(it);
+    }
 }
 
 void RenderDevice::UploadSprites(std::vector<SpriteRasterizer::Result> results) {
@@ -341,12 +365,15 @@ void RenderDevice::UploadSprites(std::vector<SpriteRasterizer::Result> results) 
         SurfacePtr surface = result.rgba.Empty() ? nullptr : SurfaceOver(result.rgba);
         if (surface) {
             image = atlas_->Add(surface.get());
+            entry->second.ownTexture = !image;
             if (!image) image.texture = Upload(renderer_, surface.get());
             image.opaque = image && result.opaque;
         }
         if (!image)
             Logger::Warning("Unable to draw the sprite \"" + entry->second.name +
                             "\": " + (result.rgba.Empty() ? result.error : SdlError()));
+        entry->second.bands = std::move(result.bands);
+        if (image && !entry->second.bands.empty()) image.bands = &entry->second.bands;
         // A failure is remembered, not retried every frame.
         entry->second.image = image;
         entry->second.ready = true;

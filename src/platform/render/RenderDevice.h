@@ -82,8 +82,12 @@ public:
     bool FinishAwaitedSprites();
     // Uploads the pictures made since the last call, without waiting.
     void UploadFinishedSprites();
-    // Plain white, for flat shapes, and a soft round dot, the default particle.
-    SDL_Texture* WhiteTexture() const { return white_; }
+    // Sprite pictures at hand (every size, silhouettes too); those not drawn for
+    // UNUSED_SPRITE_FRAMES frames are freed.
+    static constexpr int UNUSED_SPRITE_FRAMES = 1800;
+    int SpritePictureCount() const { return static_cast<int>(spriteRasters_.size()); }
+    int AtlasPageCount() const { return atlas_ ? atlas_->PageCount() : 0; }
+    // A soft round dot, the default particle.
     SDL_Texture* DotTexture() const { return dot_; }
 
 private:
@@ -92,6 +96,7 @@ private:
     void SetWindowIcon(const std::filesystem::path& file);
     void MakeBuiltInTextures();
     void UploadSprites(std::vector<SpriteRasterizer::Result> results);
+    void FreeUnusedSprites();
     // Ends a headless frame as a present does in a window: drawn before the next one starts.
     void FinishFrame();
 
@@ -111,18 +116,21 @@ private:
     int pictureWidth_ = 0;
     int pictureHeight_ = 0;
 
-    SDL_Texture* white_ = nullptr;
     SDL_Texture* dot_ = nullptr;
     std::unique_ptr<SpriteAtlas> atlas_;
     struct SpriteRaster {
         SpriteImage image;
+        std::vector<PictureBand> bands;
         bool ready = false;
+        bool ownTexture = false;      // else in the atlas
+        std::uint64_t lastDrawn = 0;  // frame number
         std::string name;
     };
     // By sprite, silhouette and size step, so the sizes of one sprite sit together.
     std::map<std::uint64_t, SpriteRaster> spriteRasters_;
     std::unique_ptr<SpriteRasterizer> rasterizer_;
     bool spritesAwaited_ = false;
+    std::uint64_t frameNumber_ = 0;
     void (*glFinish_)() = nullptr;
 };
 

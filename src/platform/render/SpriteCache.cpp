@@ -1,11 +1,12 @@
 #include "platform/render/SpriteCache.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/files/FileSystem.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* EXTENSION = ".sprite";
 constexpr char MAGIC[8] = {'R', 'O', 'T', 'A', 'V', 'O', 'S', 'P'};
 constexpr std::uint32_t VERSION = 1;
 // Far beyond any texture a renderer takes; a header claiming more is damaged.
@@ -65,8 +67,8 @@ fs::path SpriteCache::FileFor(std::string_view source, int height) {
     fs::path folder = Folder();
     if (folder.empty()) return {};
     char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%d.sprite",
-                  static_cast<unsigned long long>(Hash(source)), height);
+    std::snprintf(name, sizeof name, "%016llx-%d%s", static_cast<unsigned long long>(Hash(source)),
+                  height, EXTENSION);
     return folder / name;
 }
 
@@ -88,6 +90,8 @@ std::optional<Image> SpriteCache::Load(std::string_view source, int height) {
     if (Hash(pixels) != header.pixelHash) return std::nullopt;
     Image image(static_cast<int>(header.width), static_cast<int>(header.height), 4);
     std::memcpy(image.Pixels().data(), pixels.data(), pixels.size());
+    std::error_code ignored;  // a file that cannot be marked used is only trimmed sooner
+    fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
     return image;
 }
 
@@ -108,10 +112,6 @@ bool SpriteCache::Store(std::string_view source, const Image& rgba, std::string*
             *error = "unable to create " + file.parent_path().string() + ": " + failure.message();
         return false;
     }
-    // What interrupted runs left behind goes once a run.
-    static std::once_flag swept;
-    std::call_once(swept, [&] { FileSystem::RemoveStaleTemporaries(file.parent_path()); });
-
     Header header{};
     std::memcpy(header.magic, MAGIC, sizeof MAGIC);
     header.version = VERSION;
@@ -122,6 +122,41 @@ bool SpriteCache::Store(std::string_view source, const Image& rgba, std::string*
     std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
     bytes.append(PixelBytes(rgba));
     return FileSystem::WriteAll(file, bytes, error);
+}
+
+int SpriteCache::Trim(std::uintmax_t maxBytes, std::chrono::hours maxAge) {
+    fs::path folder = Folder();
+    std::error_code failure;
+    if (folder.empty() || !fs::is_directory(folder, failure)) return 0;
+    int removed = FileSystem::RemoveStaleTemporaries(folder);
+    struct Entry {
+        fs::path file;
+        fs::file_time_type used;
+        std::uintmax_t bytes;
+    };
+    std::vector<Entry> entries;
+    for (fs::directory_iterator it(folder, failure), end; !failure && it != end;
+         it.increment(failure)) {
+        std::error_code unreadable;
+        if (it->path().extension() != EXTENSION || !it->is_regular_file(unreadable) ||
+            it->is_symlink(unreadable))
+            continue;
+        fs::file_time_type used = it->last_write_time(unreadable);
+        std::uintmax_t bytes = it->file_size(unreadable);
+        if (!unreadable) entries.push_back({it->path(), used, bytes});
+    }
+    // Newest first: what is kept is a prefix.
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.used > b.used; });
+    fs::file_time_type oldest = fs::file_time_type::clock::now() - maxAge;
+    std::uintmax_t kept = 0;
+    for (const Entry& entry : entries) {
+        kept += entry.bytes;
+        if (entry.used >= oldest && kept <= maxBytes) continue;
+        std::error_code ignored;
+        if (fs::remove(entry.file, ignored)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace rotavo::platform

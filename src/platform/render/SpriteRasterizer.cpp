@@ -73,9 +73,9 @@ std::vector<SpriteRasterizer::Result> SpriteRasterizer::TakeFinished() {
     return std::exchange(finished_, {});
 }
 
-std::vector<SpriteRasterizer::Result> SpriteRasterizer::TakeAll() {
+std::vector<SpriteRasterizer::Result> SpriteRasterizer::TakeSome() {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return unfinished_ == 0; });
+    done_.wait(lock, [this] { return unfinished_ == 0 || !finished_.empty(); });
     return std::exchange(finished_, {});
 }
 
@@ -95,14 +95,23 @@ SpriteRasterizer::Result SpriteRasterizer::Make(const Job& job, Image* toKeep) {
     }
     result.opaque = MakeOpaqueIfFull(result.rgba);
     if (job.silhouette) MakeSilhouette(result.rgba);
+    result.bands = FindPictureBands(result.rgba);
     return result;
 }
 
 void SpriteRasterizer::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty() || cacheToTrim_; });
         if (stopping_) return;
+        if (queue_.empty()) {
+            // Once a run, while nothing waits for a picture.
+            cacheToTrim_ = false;
+            lock.unlock();
+            SpriteCache::Trim();
+            lock.lock();
+            continue;
+        }
         Job job = std::move(queue_.front());
         queue_.pop_front();
         lock.unlock();

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "platform/render/Image.h"
+#include "platform/render/PictureBand.h"
 
 namespace rotavo::platform {
 
 // Makes sprite pictures off the main thread, as many at once as there are cores: each is read
 // from the sprite cache or rasterized from its file (and then kept in the cache for the next
-// start). The renderer uploads the results on the main thread.
+// start). The renderer uploads the results on the main thread. When first idle, one worker
+// trims the cache.
 class SpriteRasterizer {
 public:
     struct Job {
@@ -30,6 +32,7 @@ public:
         Image rgba;  // empty when the picture could not be made
         // Every pixel fully opaque, so it can be drawn without blending.
         bool opaque = false;
+        std::vector<PictureBand> bands;
         std::string error;
     };
 
@@ -43,8 +46,9 @@ public:
     void Submit(Job job);
     // The results finished so far, without waiting.
     std::vector<Result> TakeFinished();
-    // Every submitted job's result, waiting for those still being made.
-    std::vector<Result> TakeAll();
+    // The results finished so far, waiting for one when there are none yet but some are being
+    // made; empty once every submitted job's result has been taken.
+    std::vector<Result> TakeSome();
 
     // The work of one job, on the calling thread; a picture rasterized afresh is copied to
     // `toKeep` (when given) for the cache.
@@ -60,6 +64,7 @@ private:
     std::vector<Result> finished_;
     int unfinished_ = 0;  // submitted, no result yet
     bool stopping_ = false;
+    bool cacheToTrim_ = true;
     std::vector<std::thread> workers_;
 };
 

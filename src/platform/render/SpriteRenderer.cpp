@@ -47,7 +47,6 @@ void SpriteRenderer::Submit(DrawList& list) const {
     Vector2 corners[4] = {toWorld.Apply({left, bottom}), toWorld.Apply({right, bottom}),
                           toWorld.Apply({right, top}), toWorld.Apply({left, top})};
     if (!list.Visible(WorldBox::Around(corners, 4))) return;
-    static constexpr Vector2 UVS[4] = {{0.f, 1.f}, {1.f, 1.f}, {1.f, 0.f}, {0.f, 0.f}};
 
     // Raster size: the picture's on-screen pixels against its own.
     float onScreenWidth = toWorld.ApplyVector({extent.x, 0.f}).Length() * list.PixelsPerUnit();
@@ -59,16 +58,14 @@ void SpriteRenderer::Submit(DrawList& list) const {
     SortKey key = Key();
     SpriteImage image = list.Device().SpriteTexture(*picture, scale, false);
     if (!image) return;
-    list.BeginItem(key, image);
-    list.Quad(corners, UVS, Color32::From(tinted));
+    list.Picture(key, image, corners, Color32::From(tinted));
 
     float flash = Mathf::Clamp01(SharedMaterial().GetFloat(Material::FLASH_AMOUNT, 0.f));
     if (flash <= 0.f) return;
     // The white silhouette over the picture, as opaque as the flash: a blend towards white.
     SpriteImage silhouette = list.Device().SpriteTexture(*picture, scale, true);
     if (!silhouette) return;
-    list.BeginItem(key, silhouette);
-    list.Quad(corners, UVS, Color32::From({1.f, 1.f, 1.f, tinted.a * flash}));
+    list.Picture(key, silhouette, corners, Color32::From({1.f, 1.f, 1.f, tinted.a * flash}));
 }
 
 }  // namespace rotavo::platform

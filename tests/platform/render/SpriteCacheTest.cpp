@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,7 +22,7 @@ const std::string RED_SQUARE = R"(<svg xmlns="http://www.w3.org/2000/svg" width=
 SpriteRasterizer::Result Rasterize(const std::string& source, int height, bool silhouette = false) {
     SpriteRasterizer rasterizer(2);
     rasterizer.Submit({7, "Square", source, true, height, silhouette});
-    std::vector<SpriteRasterizer::Result> results = rasterizer.TakeAll();
+    std::vector<SpriteRasterizer::Result> results = rasterizer.TakeSome();
     return results.size() == 1 ? std::move(results.front()) : SpriteRasterizer::Result{};
 }
 
@@ -94,6 +95,42 @@ TEST(SpriteCacheTest, WithoutACacheFolderPicturesAreStillMade) {
     setenv("XDG_CACHE_HOME", kept.c_str(), 1);
 }
 
+TEST(SpriteCacheTest, TrimDropsFilesUnusedForLongThenTheLeastRecentlyUsedOverTheBudget) {
+    namespace fs = std::filesystem;
+    using std::chrono::hours;
+    auto keep = [](const std::string& source, int height, hours age) {
+        Image picture(height, height, 4);
+        EXPECT_TRUE(SpriteCache::Store(source, picture));
+        fs::path file = SpriteCache::FileFor(source, height);
+        fs::last_write_time(file, fs::file_time_type::clock::now() - age);
+        return file;
+    };
+    fs::path fresh = keep("fresh", 10, hours(1));
+    fs::path older = keep("older", 10, hours(24));
+    fs::path stale = keep("stale", 10, SpriteCache::MAX_AGE + hours(1));
+    fs::path other = SpriteCache::Folder() / "notes.txt";
+    ASSERT_TRUE(FileSystem::WriteAll(other, "not a sprite"));
+    EXPECT_EQ(SpriteCache::Trim(), 1);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh) && fs::exists(older) && fs::exists(other));
+    // Over the budget, the least recently used goes first.
+    EXPECT_EQ(SpriteCache::Trim(fs::file_size(fresh) + 1), 1);
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_FALSE(fs::exists(older));
+}
+
+TEST(SpriteCacheTest, ReadingAnEntryMarksItUsed) {
+    namespace fs = std::filesystem;
+    SpriteRasterizer::Result made = Rasterize(RED_SQUARE, 14);
+    fs::path file = SpriteCache::FileFor(RED_SQUARE, 14);
+    auto longAgo = fs::file_time_type::clock::now() - SpriteCache::MAX_AGE * 2;
+    fs::last_write_time(file, longAgo);
+    ASSERT_TRUE(SpriteCache::Load(RED_SQUARE, 14));
+    EXPECT_GT(fs::last_write_time(file), longAgo + SpriteCache::MAX_AGE);
+    EXPECT_EQ(SpriteCache::Trim(), 0);
+    EXPECT_TRUE(fs::exists(file));
+}
+
 TEST(SpriteRasterizerTest, OpaqueOnlyWhenThePictureFillsItsWholeRectangle) {
     struct Case {
         const char* body;
@@ -131,6 +168,11 @@ TEST(SpriteRasterizerTest, TheOilRigsBackdropIsDrawnWithoutBlending) {
         SpriteRasterizer::Result made =
             SpriteRasterizer::Make({1, "Backdrop", *backdrop, true, height});
         EXPECT_TRUE(made.opaque) << height;
+        // And most of it, the sky's and the water's gradients, fills without a texture.
+        float flat = 0.f;
+        for (const PictureBand& band : made.bands)
+            if (band.flat) flat += band.bottom - band.top;
+        EXPECT_GT(flat, 0.8f) << height;
     }
 }
 

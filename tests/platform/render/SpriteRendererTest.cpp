@@ -235,5 +235,30 @@ TEST(SpriteSheetTest, ReSkinningSwapsSpritesBySheetAndShortName) {
     EXPECT_EQ(log.Count("Sprite folder \"Characters/Nobody\""), 1) << log.Text();
 }
 
+TEST_F(SpriteRendererTest, WhatOpaquePicturesInFrontLeaveUncoveredStillShows) {
+    WriteSprite("Red", "#ff0000");
+    WriteSprite("Green", "#00ff00");
+    SpriteRenderer& behind = MakeSprite("Red");
+    behind.size = {4.f, 2.f};
+    // Two opaque squares in front, 0.1 units (7 pixels) apart.
+    for (float x : {-0.55f, 0.55f}) {
+        SpriteRenderer& front = MakeSprite("Green", {x, 0.f, 0.f});
+        front.size = {1.f, 1.f};
+        front.sortingOrder = 1;
+    }
+    Image frame = Frame();
+    EXPECT_TRUE(Near(frame.PixelAt(640, 360), RED));  // the gap between them
+    EXPECT_TRUE(Near(frame.PixelAt(640 - 40, 360), GREEN));
+    EXPECT_TRUE(Near(frame.PixelAt(640 + 130, 360), RED));      // beside them
+    EXPECT_TRUE(Near(frame.PixelAt(640 - 40, 360 - 60), RED));  // above them
+    // A see-through picture in front hides nothing.
+    SpriteRenderer& glass = MakeSprite("Green");
+    glass.size = {6.f, 4.f};
+    glass.sortingOrder = 2;
+    glass.color = {1.f, 1.f, 1.f, 0.5f};
+    frame = Frame();
+    EXPECT_TRUE(Near(frame.PixelAt(640 + 130, 360), {0.5f, 0.5f, 0.f, 1.f}, 0.03f));
+}
+
 }  // namespace
 }  // namespace rotavo::test
