@@ -23,7 +23,7 @@ AutopilotTerrain::AutopilotTerrain(float top, float floor, GameObject* helicopte
       floor_(floor),
       helicopter_(helicopter),
       layerMask_(Physics2D::DEFAULT_RAYCAST_LAYERS &
-                 ~Layers::GetMask({"Player", "Human", "Ladder", "Water", "Wreckage"})),
+                 ~Layers::GetMask({"Player", "Human", "Ladder", "Water", "Wreckage", "Debris"})),
       hazardLayer_(Layers::NameToLayer(Constants::LAYER_HAZARD)) {}
 
 float AutopilotTerrain::HighestIn(float x0, float x1) {

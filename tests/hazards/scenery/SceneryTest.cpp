@@ -201,6 +201,21 @@ TEST_F(SceneryTest, WindDebrisStopsAfterItsTimeAndGoesAfterTwice) {
     EXPECT_FALSE(alive);
 }
 
+TEST_F(SceneryTest, WindDebrisBlowsThroughTheHelicopterButStopsAgainstTheRig) {
+    PlayerLogic& helicopter = MakeHelicopter({0.f, 0.f}, RigidbodyType2D::Kinematic);
+    helicopter.gameObject().SetLayer(Layers::NameToLayer("Player"));
+    Rigidbody2D& wall = Box("Wall", {2.f, 0.f}, {0.4f, 3.f});
+    wall.SetBodyType(RigidbodyType2D::Static);
+    GameObject& scrap = Make("Hazards/Scenery/WindDebris", {-1.5f, 0.f});
+    Rigidbody2D& debris = *scrap.GetComponent<Rigidbody2D>();
+    debris.SetGravityScale(0.f);
+    debris.SetVelocity({12.f, 0.f});
+    StepSeconds(0.4);
+    EXPECT_GT(debris.transform().Position().x, 0.5f) << "it passed the helicopter";
+    EXPECT_LT(debris.transform().Position().x, 2.f) << "and the wall stopped it";
+    EXPECT_EQ(helicopter.hitsTaken + helicopter.crashesTaken, 0);
+}
+
 TEST_F(SceneryTest, WeatherAppliesOneLookToEveryNamedPartUnlessTheSceneKeepsItsOwn) {
     auto build = [&](bool keep) -> WeatherSystem& {
         GameObject& root = Object("Scenery", {0.f, 0.f});
