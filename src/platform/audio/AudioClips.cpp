@@ -141,11 +141,7 @@ public:
         std::shared_ptr<RenderJob> job = std::move(it->second);
         jobs_.erase(it);
         if (job->state == RenderJob::State::WAITING) {
-            job->state = RenderJob::State::READING;
-            lock.unlock();
-            job->Read();
-            lock.lock();
-            job->state = RenderJob::State::READ;
+            ReadUnlocked(*job, lock);
             if (job->clip && !job->clip->IsRendered()) {
                 queue_.push_front(job);
                 wake_.notify_one();
@@ -163,6 +159,15 @@ public:
     }
 
 private:
+    // The file is read with the lock released; the job's state tells the others meanwhile.
+    static void ReadUnlocked(RenderJob& job, std::unique_lock<std::mutex>& lock) {
+        job.state = RenderJob::State::READING;
+        lock.unlock();
+        job.Read();
+        lock.lock();
+        job.state = RenderJob::State::READ;
+    }
+
     void Work() {
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -172,11 +177,7 @@ private:
             queue_.pop_front();
             if (job->state == RenderJob::State::READING) continue;  // the main thread has it
             if (job->state == RenderJob::State::WAITING) {
-                job->state = RenderJob::State::READING;
-                lock.unlock();
-                job->Read();
-                lock.lock();
-                job->state = RenderJob::State::READ;
+                ReadUnlocked(*job, lock);
                 read_.notify_all();
             }
             AudioClipPtr clip = job->clip;
