@@ -6,6 +6,7 @@
 #include <numbers>
 #include <utility>
 
+#include "hazards/environment/EmpCannon.h"
 #include "hazards/scenery/ObjectWindZone.h"
 #include "helicopter/PlayerLogic.h"
 #include "helicopter/SimpleRotavoControls.h"
@@ -22,6 +23,8 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progress/Constants.h"
+#include "progress/GlobalPlayerState.h"
+#include "progress/Rotavo.h"
 #include "rescue/Human.h"
 
 namespace rotavo {
@@ -329,7 +332,9 @@ std::optional<Vector2> Autopilot::Fly(const AutopilotView& view, Vector2 goal, A
     std::optional<Vector2> dodge =
         AutopilotPlanner::Evade(view, Threats(view.position), ground, roam);
     Vector2 waypoint = planner.FreeSnag(
-        view, ShelterFromWind(view, planner.Waypoint(view, dodge.value_or(goal), *terrain)),
+        view,
+        ShelterFromWind(
+            view, planner.Waypoint(view, dodge.value_or(WaitOutFields(view, goal)), *terrain)),
         Time::DeltaTime());
     Vector2 stick = planner.Steer(view, waypoint, Time::DeltaTime());
     ScriptedInput::SetAxis(HORIZONTAL, stick.x);
@@ -349,6 +354,45 @@ std::vector<AutopilotThreat> Autopilot::Threats(Vector2 around) const {
         threats.push_back({body->Position(), body->Velocity(), gravity});
     }
     return threats;
+}
+
+Vector2 Autopilot::WaitOutFields(const AutopilotView& view, Vector2 goal) const {
+    if (!GlobalPlayerState::Instance().SelectedRotavo().EMPVulnerable) return goal;
+    float left = std::min(view.position.x, view.end.x),
+          right = std::max(view.position.x, view.end.x);
+    float bottom = std::min(view.position.y, view.end.y);
+    float direction = goal.x >= view.end.x ? 1.f : -1.f;
+    Vector2 low(std::min(left, goal.x) - FIELD_WAIT_MARGIN, std::min(bottom, goal.y));
+    Vector2 high(std::max(right, goal.x) + FIELD_WAIT_MARGIN, view.ceiling);
+    Vector2 wait = goal;
+    for (const Collider2D* zone :
+         Physics2D::OverlapBoxAll((low + high) * 0.5f, high - low, 0.f, Physics2D::ALL_LAYERS)) {
+        const auto* cannon =
+            zone->IsTrigger() ? zone->gameObject().GetComponent<EmpCannon>() : nullptr;
+        if (!cannon || cannon->state == EmpCannon::EmpCannonState::DISABLED) continue;
+        Bounds2D field = zone->Bounds();
+        float fieldLeft = field.Min().x - AutopilotPlanner::BODY_HALF_WIDTH;
+        float fieldRight = field.Max().x + AutopilotPlanner::BODY_HALF_WIDTH;
+        // Once in, the only way is through; a field wholly below the chain is flown over.
+        if (right > fieldLeft && left < fieldRight) continue;
+        if (bottom > field.Max().y && goal.y > field.Max().y) continue;
+        float nearEdge = direction > 0.f ? fieldLeft : fieldRight;
+        float farEdge = direction > 0.f ? fieldRight : fieldLeft;
+        float ahead = (nearEdge - view.end.x) * direction;
+        if (ahead < 0.f || (goal.x - nearEdge) * direction < 0.f) continue;
+        bool goalInside = (goal.x - farEdge) * direction < 0.f;
+        float through = ((goalInside ? goal.x : farEdge) - view.end.x) * direction;
+        float needed = through / FIELD_CROSSING_SPEED + (goalInside ? FIELD_PICK_UP_SECONDS : 0.f);
+        // A crossing that needs most of a quiet spell goes as soon as one begins: waiting for a
+        // longer one would not help.
+        needed = std::min(needed, cannon->idleTime * FIELD_LONGEST_WAIT_SHARE);
+        bool quietLongEnough = cannon->state == EmpCannon::EmpCannonState::IDLE &&
+                               cannon->idleTime - cannon->stateTime > needed;
+        if (quietLongEnough) continue;
+        float waitX = nearEdge - direction * FIELD_WAIT_MARGIN;
+        if ((waitX - wait.x) * direction < 0.f) wait = {waitX, view.end.y};
+    }
+    return wait;
 }
 
 Vector2 Autopilot::ShelterFromWind(const AutopilotView& view, Vector2 waypoint) const {

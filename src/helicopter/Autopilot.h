@@ -51,6 +51,12 @@ public:
     static constexpr float WIND_LEAD_SECONDS = 0.25f;
     // Against the wind it compares the push this far above and below.
     static constexpr float WIND_PROBE = 1.5f;
+    // EMP fields: how fast the pilot reckons to cross one, how far from its edge it waits, and
+    // how long a pick-up inside one takes.
+    static constexpr float FIELD_CROSSING_SPEED = 5.f;
+    static constexpr float FIELD_WAIT_MARGIN = 1.5f;
+    static constexpr float FIELD_PICK_UP_SECONDS = 1.5f;
+    static constexpr float FIELD_LONGEST_WAIT_SHARE = 0.75f;
 
     AutopilotState state = AutopilotState::WAITING;
     float stateTime = 0.f;
@@ -84,6 +90,9 @@ private:
     // The push of the wind zones on the helicopter and what hangs under it, where they will be
     // in a moment, moved by `shift`.
     platform::Vector2 WindPush(const AutopilotView& view, platform::Vector2 shift) const;
+    // Short of an EMP field across the way to `goal` that would fire before the helicopter and
+    // what hangs under it are through: where to wait for its next quiet spell instead.
+    platform::Vector2 WaitOutFields(const AutopilotView& view, platform::Vector2 goal) const;
     // Against a headwind, the waypoint moved up or down to where the wind is weaker.
     platform::Vector2 ShelterFromWind(const AutopilotView& view, platform::Vector2 waypoint) const;
     // Steers the end of what hangs under the helicopter, seen in `view` (this frame's look), to

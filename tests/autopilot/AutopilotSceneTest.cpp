@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "hazards/environment/EmpCannon.h"
 #include "hazards/scenery/ObjectWindZone.h"
 #include "helicopter/Autopilot.h"
+#include "helicopter/PlayerLogic.h"
 #include "level/LevelConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Logger.h"
@@ -206,6 +208,45 @@ INSTANTIATE_TEST_SUITE_P(Winds, AutopilotWindTest,
                                            WindCase{"AgainstTwiceAsStrong", 180.f, false,
                                                     "GoldenBoyRotavo", 2.f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An EMP field across the way of a helicopter carrying a person to the raft, about to go up
+// just as the helicopter would be inside it.
+TEST_F(AutopilotSceneTest, ThePilotWaitsOutAnEmpFieldOnItsWayToTheRaft) {
+    Start(SEED);
+    StepUntilRunning();
+    if (HasFatalFailure()) return;
+    for (int frame = 0; frame < 60 * 120 && pilot->state != Autopilot::AutopilotState::DELIVERING;
+         ++frame)
+        Step();
+    ASSERT_EQ(pilot->state, Autopilot::AutopilotState::DELIVERING);
+    Step(30);  // under way
+
+    GameObject* helicopter = SceneManager::FindWithTag(Constants::TAG_PLAYER);
+    GameObject* raft = SceneManager::FindWithTag(Constants::TAG_RAFT);
+    ASSERT_TRUE(helicopter && raft);
+    Vector2 from = helicopter->transform().Position().XY();
+    float way = raft->transform().Position().x > from.x ? 1.f : -1.f;
+    GameObject* cannon = Templates::Instantiate(*Templates::Load("Hazards/Environment/EmpCannon"),
+                                                Vector3(from.x + way * 6.f, from.y), 0.f);
+    // The field alone, hanging in the air where the helicopter flies.
+    Destroy(*cannon->GetComponent<Collider2D>());
+    EmpCannon& field = *cannon->GetComponentInChildren<EmpCannon>();
+    Step();  // the field starts quiet
+    field.stateTime = field.idleTime - 1.f;
+
+    int saves = StatsUtil::GetInt(StatsUtil::Stat::SAVES);
+    bool stalled = false;
+    for (int frame = 0; frame < 60 * 60 && StatsUtil::GetInt(StatsUtil::Stat::SAVES) == saves;
+         ++frame) {
+        Step();
+        if (GameObject* flown = SceneManager::FindWithTag(Constants::TAG_PLAYER))
+            if (const auto* logic = flown->GetComponentInParent<PlayerLogic>())
+                stalled = stalled || logic->state == PlayerLogic::PlayerState::STALLING;
+    }
+    EXPECT_FALSE(stalled);
+    EXPECT_EQ(StatsUtil::GetInt(StatsUtil::Stat::SAVES), saves + 1) << "the person was delivered";
+    EXPECT_EQ(StatsUtil::GetInt(StatsUtil::Stat::DEATHS), 0);
+}
 
 }  // namespace
 }  // namespace rotavo::test
