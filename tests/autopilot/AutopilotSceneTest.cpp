@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -90,6 +91,47 @@ protected:
         ASSERT_EQ(LevelState(), LevelConfig::LevelState::RUNNING);
     }
 
+    // Where the helicopter is once it carries its first person towards the raft, and which way
+    // the raft lies (1 right, -1 left).
+    struct Delivery {
+        Vector2 from;
+        float way = 1.f;
+        float raftX = 0.f;
+    };
+
+    // Plays stage 1 of the seeded oil rig until the pilot is under way with its first person.
+    void StartDelivering(Delivery& delivery) {
+        Start(SEED);
+        StepUntilRunning();
+        if (HasFatalFailure()) return;
+        for (int frame = 0;
+             frame < 60 * 120 && pilot->state != Autopilot::AutopilotState::DELIVERING; ++frame)
+            Step();
+        ASSERT_EQ(pilot->state, Autopilot::AutopilotState::DELIVERING);
+        Step(30);  // under way
+        GameObject* helicopter = SceneManager::FindWithTag(Constants::TAG_PLAYER);
+        GameObject* raft = SceneManager::FindWithTag(Constants::TAG_RAFT);
+        ASSERT_TRUE(helicopter && raft);
+        delivery.from = helicopter->transform().Position().XY();
+        delivery.raftX = raft->transform().Position().x;
+        delivery.way = delivery.raftX > delivery.from.x ? 1.f : -1.f;
+    }
+
+    // Plays for a minute at most until the person is delivered, showing `watch` the flown
+    // helicopter each frame; checks it is delivered and nobody died.
+    void ExpectDelivered(const std::function<void(const GameObject&)>& watch) {
+        int saves = StatsUtil::GetInt(StatsUtil::Stat::SAVES);
+        for (int frame = 0; frame < 60 * 60 && StatsUtil::GetInt(StatsUtil::Stat::SAVES) == saves;
+             ++frame) {
+            Step();
+            if (const GameObject* flown = SceneManager::FindWithTag(Constants::TAG_PLAYER))
+                watch(*flown);
+        }
+        EXPECT_EQ(StatsUtil::GetInt(StatsUtil::Stat::SAVES), saves + 1)
+            << "the person was delivered";
+        EXPECT_EQ(StatsUtil::GetInt(StatsUtil::Stat::DEATHS), 0);
+    }
+
     Autopilot* pilot = nullptr;
     LogCapture log;
 };
@@ -166,38 +208,24 @@ TEST_P(AutopilotWindTest, ThePilotCarriesAPersonThroughAWindZoneOnItsWayToTheRaf
     model->Unlocked = true;
     GlobalPlayerState::Instance().Rotavos().push_back(model);
     GlobalPlayerState::Instance().selectedRotavo = model;
-    Start(SEED);
-    StepUntilRunning();
+    Delivery delivery;
+    StartDelivering(delivery);
     if (HasFatalFailure()) return;
-    for (int frame = 0; frame < 60 * 120 && pilot->state != Autopilot::AutopilotState::DELIVERING;
-         ++frame)
-        Step();
-    ASSERT_EQ(pilot->state, Autopilot::AutopilotState::DELIVERING);
-    Step(30);  // under way
 
-    GameObject* helicopter = SceneManager::FindWithTag(Constants::TAG_PLAYER);
-    GameObject* raft = SceneManager::FindWithTag(Constants::TAG_RAFT);
-    ASSERT_TRUE(helicopter && raft);
-    Vector2 from = helicopter->transform().Position().XY();
-    float way = raft->transform().Position().x > from.x ? 1.f : -1.f;
-    float ahead = std::min(6.f, std::fabs(raft->transform().Position().x - from.x) / 2.f);
+    Vector2 from = delivery.from;
+    float way = delivery.way;
+    float ahead = std::min(6.f, std::fabs(delivery.raftX - from.x) / 2.f);
     float angle = c.upOrDown ? c.angle : (way > 0.f ? c.angle : 180.f - c.angle);
     GameObject* zone = Templates::Instantiate(*Templates::Load("Hazards/Scenery/WindZone"),
                                               Vector3(from.x + way * ahead, from.y), angle);
     zone->GetComponent<ObjectWindZone>()->windForce *= c.strength;
     const Collider2D* area = zone->GetComponent<Collider2D>();
 
-    int saves = StatsUtil::GetInt(StatsUtil::Stat::SAVES);
     bool crossed = false;
-    for (int frame = 0; frame < 60 * 60 && StatsUtil::GetInt(StatsUtil::Stat::SAVES) == saves;
-         ++frame) {
-        Step();
-        if (GameObject* flown = SceneManager::FindWithTag(Constants::TAG_PLAYER))
-            crossed = crossed || area->OverlapPoint(flown->transform().Position().XY());
-    }
+    ExpectDelivered([&](const GameObject& flown) {
+        crossed = crossed || area->OverlapPoint(flown.transform().Position().XY());
+    });
     EXPECT_TRUE(crossed) << "the helicopter flew through the wind";
-    EXPECT_EQ(StatsUtil::GetInt(StatsUtil::Stat::SAVES), saves + 1) << "the person was delivered";
-    EXPECT_EQ(StatsUtil::GetInt(StatsUtil::Stat::DEATHS), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Winds, AutopilotWindTest,
@@ -212,40 +240,25 @@ INSTANTIATE_TEST_SUITE_P(Winds, AutopilotWindTest,
 // An EMP field across the way of a helicopter carrying a person to the raft, about to go up
 // just as the helicopter would be inside it.
 TEST_F(AutopilotSceneTest, ThePilotWaitsOutAnEmpFieldOnItsWayToTheRaft) {
-    Start(SEED);
-    StepUntilRunning();
+    Delivery delivery;
+    StartDelivering(delivery);
     if (HasFatalFailure()) return;
-    for (int frame = 0; frame < 60 * 120 && pilot->state != Autopilot::AutopilotState::DELIVERING;
-         ++frame)
-        Step();
-    ASSERT_EQ(pilot->state, Autopilot::AutopilotState::DELIVERING);
-    Step(30);  // under way
 
-    GameObject* helicopter = SceneManager::FindWithTag(Constants::TAG_PLAYER);
-    GameObject* raft = SceneManager::FindWithTag(Constants::TAG_RAFT);
-    ASSERT_TRUE(helicopter && raft);
-    Vector2 from = helicopter->transform().Position().XY();
-    float way = raft->transform().Position().x > from.x ? 1.f : -1.f;
-    GameObject* cannon = Templates::Instantiate(*Templates::Load("Hazards/Environment/EmpCannon"),
-                                                Vector3(from.x + way * 6.f, from.y), 0.f);
+    GameObject* cannon =
+        Templates::Instantiate(*Templates::Load("Hazards/Environment/EmpCannon"),
+                               Vector3(delivery.from.x + delivery.way * 6.f, delivery.from.y), 0.f);
     // The field alone, hanging in the air where the helicopter flies.
     Destroy(*cannon->GetComponent<Collider2D>());
     EmpCannon& field = *cannon->GetComponentInChildren<EmpCannon>();
     Step();  // the field starts quiet
     field.stateTime = field.idleTime - 1.f;
 
-    int saves = StatsUtil::GetInt(StatsUtil::Stat::SAVES);
     bool stalled = false;
-    for (int frame = 0; frame < 60 * 60 && StatsUtil::GetInt(StatsUtil::Stat::SAVES) == saves;
-         ++frame) {
-        Step();
-        if (GameObject* flown = SceneManager::FindWithTag(Constants::TAG_PLAYER))
-            if (const auto* logic = flown->GetComponentInParent<PlayerLogic>())
-                stalled = stalled || logic->state == PlayerLogic::PlayerState::STALLING;
-    }
+    ExpectDelivered([&](const GameObject& flown) {
+        if (const auto* logic = flown.GetComponentInParent<PlayerLogic>())
+            stalled = stalled || logic->state == PlayerLogic::PlayerState::STALLING;
+    });
     EXPECT_FALSE(stalled);
-    EXPECT_EQ(StatsUtil::GetInt(StatsUtil::Stat::SAVES), saves + 1) << "the person was delivered";
-    EXPECT_EQ(StatsUtil::GetInt(StatsUtil::Stat::DEATHS), 0);
 }
 
 }  // namespace
