@@ -49,7 +49,6 @@ void OverlayQueue::Draw(RenderDevice& device, DrawList& list, int width, int hei
     // Pictures seen for the first time are made together, then the list is filled again.
     if (device.FinishAwaitedSprites()) Submit(device, list, width, height);
     list.Draw(false);
-    Clear();
 }
 
 void OverlayQueue::Submit(RenderDevice& device, DrawList& list, int width, int height) const {

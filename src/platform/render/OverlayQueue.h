@@ -17,7 +17,8 @@ public:
              ScreenRect rect, const OverlayStyle& style);
     void PushClip(ScreenRect rect);
     void PopClip();
-    // Draws everything into the current target (the picture, `height` pixels high) and forgets it.
+    // Draws everything into the current target (the picture, `height` pixels high); the calls are
+    // kept until cleared, so the same frame can be drawn again.
     void Draw(RenderDevice& device, DrawList& list, int width, int height);
     void Clear();
 

@@ -194,20 +194,13 @@ bool RenderDevice::UpdateLayout() {
     pictureY_ = (height - pictureHeight) / 2;
     Screen::SetLayout(pictureX_, pictureY_, pictureWidth, pictureHeight,
                       points > 0 ? static_cast<float>(width) / static_cast<float>(points) : 1.f);
-    if (frame_ && pictureWidth == pictureWidth_ && pictureHeight == pictureHeight_) return true;
-    if (frame_) SDL_DestroyTexture(frame_);
     pictureWidth_ = pictureWidth;
     pictureHeight_ = pictureHeight;
-    frame_ = CreateTargetTexture(pictureWidth, pictureHeight);
-    if (!frame_)
-        Logger::Error("Unable to create the frame's picture: " + SdlError());
-    else
-        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);  // the picture replaces the window
-    return frame_ != nullptr;
+    return true;
 }
 
 void RenderDevice::Present() {
-    if (!renderer_ || !frame_) return;
+    if (!renderer_) return;
     // Now and then, between frames, when no picture is queued for drawing.
     constexpr std::uint64_t SWEEP_INTERVAL = 300;
     if (++frameNumber_ % SWEEP_INTERVAL == 0) FreeUnusedSprites();
@@ -215,36 +208,53 @@ void RenderDevice::Present() {
         FinishFrame();
         return;
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_Rect picture{pictureX_, pictureY_, pictureWidth_, pictureHeight_};
-    SDL_RenderCopy(renderer_, frame_, nullptr, &picture);
     SDL_RenderPresent(renderer_);
 }
 
 void RenderDevice::FinishFrame() {
-    // Mesa keeps what is drawn into a texture queued, with everything it uploaded, until
-    // something needs the picture; without a window nothing does, and memory grows by the
-    // frame. Waiting here, as a window's present does, draws each frame before the next.
+    // Mesa keeps what is drawn queued, with everything it uploaded, until something needs the
+    // picture; without a window nothing does, and memory grows by the frame. Waiting here, as a
+    // window's present does, draws each frame before the next.
     SDL_RenderFlush(renderer_);
     if (glFinish_) glFinish_();
 }
 
 void RenderDevice::SetTarget(SDL_Texture* target) {
-    SDL_SetRenderTarget(renderer_, target ? target : frame_);
+    SDL_SetRenderTarget(renderer_, target);
+    if (target) return;
+    SDL_Rect picture{pictureX_, pictureY_, pictureWidth_, pictureHeight_};
+    SDL_RenderSetViewport(renderer_, &picture);
+}
+
+void RenderDevice::Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    bool barsShow =
+        !SDL_GetRenderTarget(renderer_) && (pictureWidth_ != width || pictureHeight_ != height);
+    if (!barsShow) {
+        SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    // A clear covers the whole window: the bars are cleared black, then the picture filled.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 std::optional<Image> RenderDevice::ReadPixels(SDL_Texture* target, int width, int height,
                                               int channels) {
-    if (!renderer_ || !target) return std::nullopt;
+    if (!renderer_) return std::nullopt;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, target);
+    SetTarget(target);
     Image image(width, height, channels);
     Uint32 format = image.Channels() == 3 ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
     int result = SDL_RenderReadPixels(renderer_, nullptr, format, image.Pixels().data(),
                                       width * image.Channels());
-    SDL_SetRenderTarget(renderer_, previous);
+    SetTarget(previous);
     if (result != 0) {
         Logger::Warning("Unable to read the rendered picture: " + SdlError());
         return std::nullopt;

@@ -55,17 +55,21 @@ public:
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
 
-    // Fits the 16:9 picture into the window and sizes the frame's target to it; false when the
-    // window has no area (minimized).
+    // Fits the 16:9 picture into the window, between black bars; false when the window has no
+    // area (minimized).
     bool UpdateLayout();
-    SDL_Texture* FrameTarget() const { return frame_; }
     int PictureWidth() const { return pictureWidth_; }
     int PictureHeight() const { return pictureHeight_; }
-    // Shows the frame's picture in the window between black bars (nothing when headless).
+    // Shows the frame in the window; headless, waits until it is drawn.
     void Present();
 
-    // Draws into the texture, or into the frame's picture with null.
+    // Draws into the texture, or straight into the window's picture with null: a picture drawn
+    // into a texture first and copied would cost a whole screen of fill every frame.
     void SetTarget(SDL_Texture* target);
+    // Fills the current target with one colour: a texture whole, the window's picture without
+    // its bars.
+    void Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+    // The target's pixels (null: the picture), read before the frame is presented.
     std::optional<Image> ReadPixels(SDL_Texture* target, int width, int height, int channels);
 
     SDL_Texture* CreateImageTexture(int width, int height);
@@ -110,7 +114,6 @@ private:
     std::shared_ptr<const void> token_ = std::make_shared<int>(0);
     int maxTextureSize_ = 4096;
 
-    SDL_Texture* frame_ = nullptr;
     int pictureX_ = 0;
     int pictureY_ = 0;
     int pictureWidth_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/render/RenderModule.h"
 
+#include <utility>
+
 #include <SDL.h>
 
 #include "platform/engine/Engine.h"
@@ -27,7 +29,8 @@ bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
 RenderModule::RenderModule(RenderOptions options)
     : options_(options),
       scene_(std::make_unique<SceneRenderer>()),
-      overlay_(std::make_unique<OverlayQueue>()) {
+      overlay_(std::make_unique<OverlayQueue>()),
+      drawnOverlay_(std::make_unique<OverlayQueue>()) {
     DeviceOptions device;
     device.headless = options.headless;
     device.fullscreen = options.fullscreen.value_or(Preferences::GetInt(FULLSCREEN_KEY, 0) != 0);
@@ -83,6 +86,9 @@ void RenderModule::Render() {
     }
     scene_->RenderFrame(*device_, *overlay_);
     device_->Present();
+    // Kept, so a screenshot can draw the same frame again.
+    std::swap(overlay_, drawnOverlay_);
+    overlay_->Clear();
     drawn_ = true;
 }
 
@@ -95,8 +101,11 @@ void RenderModule::RenderCamera(const Camera& camera) {
 std::optional<Image> RenderModule::CaptureFrame(int channels) {
     if (!device_->Renderer()) return std::nullopt;
     if (!drawn_) Render();
-    return device_->ReadPixels(device_->FrameTarget(), device_->PictureWidth(),
-                               device_->PictureHeight(), channels);
+    if (!device_->UpdateLayout()) return std::nullopt;
+    // A presented picture is gone from the window's buffer: the last frame is drawn again.
+    scene_->RenderFrame(*device_, *drawnOverlay_);
+    return device_->ReadPixels(nullptr, device_->PictureWidth(), device_->PictureHeight(),
+                               channels);
 }
 
 bool RenderModule::SaveScreenshot(const std::filesystem::path& file, std::string* error) {

@@ -49,9 +49,10 @@ public:
     void BeginFrame() override;
     void Render() override;
 
-    // The last frame drawn as a PNG (8-bit RGB), written whole; draws one first when none was.
+    // The last frame drawn again, as a PNG (8-bit RGB), written whole.
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error = nullptr);
-    // The last frame drawn, RGB (channels 3) or RGBA.
+    // The last frame drawn again (the scene as it stands, the last frame's overlay), RGB
+    // (channels 3) or RGBA.
     std::optional<Image> CaptureFrame(int channels = 3);
 
     bool IsFullscreen() const;
@@ -73,10 +74,11 @@ private:
     RenderOptions options_;
     std::unique_ptr<RenderDevice> device_;
     std::unique_ptr<SceneRenderer> scene_;
-    std::unique_ptr<OverlayQueue> overlay_;
+    std::unique_ptr<OverlayQueue> overlay_;       // this frame's calls
+    std::unique_ptr<OverlayQueue> drawnOverlay_;  // the last frame's
+    bool drawn_ = false;
     std::vector<std::pair<int, EventListener>> listeners_;
     int nextListener_ = 1;
-    bool drawn_ = false;
 };
 
 }  // namespace rotavo::platform

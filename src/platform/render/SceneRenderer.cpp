@@ -26,16 +26,15 @@ void SceneRenderer::RenderFrame(RenderDevice& device, OverlayQueue& overlay) {
     auto first =
         std::find_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->TargetTexture(); });
     if (first == cameras.end() || (*first)->clearFlags != CameraClearFlags::SolidColor ||
-        (*first)->backgroundColor.a < 1.f) {
-        SDL_SetRenderDrawColor(device.Renderer(), 0, 0, 0, 255);
-        SDL_RenderClear(device.Renderer());
-    }
+        (*first)->backgroundColor.a < 1.f)
+        device.Clear(0, 0, 0, 255);
     for (Camera* camera : cameras)
         if (!camera->TargetTexture()) RenderCamera(device, *camera);
     device.SetTarget(nullptr);
     overlay.Draw(device, list_, device.PictureWidth(), device.PictureHeight());
     // Wipes cover the UI too: a scene change happens under them.
     if (!ScreenWipe::EnabledWipes().empty()) {
+        wipes_.Clear();
         for (const ScreenWipe* wipe : ScreenWipe::EnabledWipes())
             wipe->Submit(wipes_, static_cast<float>(device.PictureWidth()),
                          static_cast<float>(device.PictureHeight()));
@@ -50,11 +49,9 @@ void SceneRenderer::RenderCamera(RenderDevice& device, const Camera& camera) {
         if (!target) return;
     }
     device.SetTarget(target);
-    SDL_Renderer* renderer = device.Renderer();
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
         Color32 c = Color32::From(camera.backgroundColor);
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderClear(renderer);
+        device.Clear(c.r, c.g, c.b, c.a);
     }
     WorldBox view;
     camera.ViewBounds(view.min, view.max);

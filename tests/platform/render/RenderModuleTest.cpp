@@ -4,6 +4,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/Screen.h"
 
@@ -116,11 +118,33 @@ TEST_F(WindowTest, TheProgramsChoiceWins) {
 }
 
 TEST_F(WindowTest, OtherShapesOfWindowGetBlackBars) {
-    Open(false, 1000, 1000);
+    RenderModule& window = Open(false, 1000, 1000);
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.AddComponent<Camera>().backgroundColor = {0.f, 0.f, 1.f, 1.f};
     Step();
     EXPECT_EQ(Screen::Width(), 1000);
     EXPECT_EQ(Screen::Height(), 563);
     EXPECT_EQ(Screen::FromWindow({0.f, 218.f}), Vector2(0.f, 563.f));
+
+    // The camera's clear fills the picture only; the offscreen driver keeps the presented
+    // window's pixels, so the bars can be read back.
+    SDL_Renderer* renderer = RenderDevice::Current()->Renderer();
+    SDL_RenderSetViewport(renderer, nullptr);
+    auto windowPixel = [&](int x, int y) {
+        Uint32 pixel = 0;
+        SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        return pixel & 0xffffffu;
+    };
+    EXPECT_EQ(windowPixel(500, 100), 0x000000u);
+    EXPECT_EQ(windowPixel(500, 900), 0x000000u);
+    EXPECT_EQ(windowPixel(500, 500), 0x0000ffu);
+    std::optional<Image> picture = window.CaptureFrame(3);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 1000);
+    EXPECT_EQ(picture->Height(), 563);
+    EXPECT_TRUE(Near(picture->PixelAt(0, 0), {0.f, 0.f, 1.f, 1.f}));
+    EXPECT_TRUE(Near(picture->PixelAt(999, 562), {0.f, 0.f, 1.f, 1.f}));
 }
 
 }  // namespace
