@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <type_traits>
+
 namespace rotavo::platform {
 
 namespace {
