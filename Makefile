@@ -3,7 +3,7 @@
 # the picture in software where there is no GPU, as in CI).
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
-            libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev \
+            libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev \
             fonts-dejavu-core libgl1-mesa-dri libegl-mesa0
 # The tests also check save files against Mono's own formatter and fuzz the reader with clang.
 TEST_PACKAGES := $(PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev mono-mcs mono-runtime \

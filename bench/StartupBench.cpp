@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -18,14 +19,25 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game run as a player starts it, in a fresh data folder, with the sprite cache in a folder
-// of the benchmark's own. What it printed last, how long it took (by the clock, and in processor
-// time over all its threads, which a busy machine inflates less) and its peak memory.
+// of the benchmark's own. What it printed last, how long it took (by the clock to its summary
+// line, which follows its last frame, and to its end; in processor time over all its threads,
+// which a busy machine inflates less) and its peak memory.
 struct GameRun {
     nlohmann::json summary;
+    double summarySeconds = 0.0;
     double wallSeconds = 0.0;
     double cpuSeconds = 0.0;
     double peakMegabytes = 0.0;
 };
+
+// A whole line starting with '{': the summary, printed after the last frame.
+bool HasSummaryLine(const std::string& text) {
+    for (size_t line = 0; line < text.size(); line = text.find('\n', line) + 1) {
+        if (text[line] == '{' && text.find('\n', line) != std::string::npos) return true;
+        if (text.find('\n', line) == std::string::npos) break;
+    }
+    return false;
+}
 
 GameRun RunGame(const std::vector<std::string>& flags, const fs::path& cache) {
     GameRun run;
@@ -53,8 +65,12 @@ GameRun RunGame(const std::vector<std::string>& flags, const fs::path& cache) {
     ::close(output[1]);
     std::string text;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(output[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t n; (n = ::read(output[0], buffer, sizeof buffer)) > 0;) {
         text.append(buffer, static_cast<size_t>(n));
+        if (run.summarySeconds == 0.0 && HasSummaryLine(text))
+            run.summarySeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     ::close(output[0]);
     int status = 0;
     rusage usage{};
@@ -81,35 +97,49 @@ fs::path FreshCacheFolder() {
     return ::mkdtemp(folder.data()) ? fs::path(folder) : fs::path();
 }
 
-// From the start of the process to the end of the oil rig's first drawn frame (the process
-// ends right after it). Cold: no sprite cache, every sprite rasterized; warm: the cache a
-// previous start left.
+enum class StartupCache { COLD, WARM, FIRST_START };
+
+// From the start of the process to the end of the oil rig's first drawn frame (the summary line
+// the run prints right after it; `exitMs` is the process's end, teardown included). Warm: the
+// caches a previous start left. Cold: no sprite cache, every sprite rasterized, with Mesa's
+// shader cache as a previous start left it (a player whose sprite cache was cleared, or whose
+// sprites changed with an update). First start: the whole cache folder empty, Mesa compiling
+// every shader too, as on a machine that never ran the game.
 void BM_StartupToFirstFrame(benchmark::State& state) {
-    bool warm = state.range(0) != 0;
+    auto cacheState = static_cast<StartupCache>(state.range(0));
     fs::path cache = FreshCacheFolder();
     const std::vector<std::string> flags{"--scene", "testscene", "--frames", "1", "--seed", "1"};
-    if (warm) RunGame(flags, cache);
+    RunGame(flags, cache);
+    double exitSeconds = 0.0, cpuSeconds = 0.0, peakMegabytes = 0.0;
     for (auto _ : state) {
-        if (!warm) {
-            std::error_code ignored;
-            fs::remove_all(cache / "Rotavo", ignored);
-        }
+        std::error_code ignored;
+        if (cacheState == StartupCache::COLD) fs::remove_all(cache / "Rotavo", ignored);
+        if (cacheState == StartupCache::FIRST_START)
+            for (const fs::directory_entry& entry : fs::directory_iterator(cache, ignored))
+                fs::remove_all(entry.path(), ignored);
         GameRun run = RunGame(flags, cache);
-        if (!run.summary.is_object()) {
+        if (!run.summary.is_object() || run.summarySeconds == 0.0) {
             state.SkipWithError("the game printed no summary");
             break;
         }
-        state.SetIterationTime(run.wallSeconds);
-        state.counters["cpuMs"] = run.cpuSeconds * 1e3;
-        state.counters["peakMB"] = run.peakMegabytes;
+        state.SetIterationTime(run.summarySeconds);
+        exitSeconds += run.wallSeconds;
+        cpuSeconds += run.cpuSeconds;
+        peakMegabytes = std::max(peakMegabytes, run.peakMegabytes);
     }
+    using benchmark::Counter;
+    state.counters["exitMs"] = Counter(exitSeconds * 1e3, Counter::kAvgIterations);
+    state.counters["cpuMs"] = Counter(cpuSeconds * 1e3, Counter::kAvgIterations);
+    state.counters["peakMB"] = peakMegabytes;
     std::error_code ignored;
     fs::remove_all(cache, ignored);
-    state.SetLabel(warm ? "warm sprite cache" : "cold sprite cache");
+    const char* labels[] = {"cold sprite cache", "warm caches", "first start, all caches cold"};
+    state.SetLabel(labels[state.range(0)]);
 }
 BENCHMARK(BM_StartupToFirstFrame)
-    ->Arg(0)
-    ->Arg(1)
+    ->Arg(static_cast<int>(StartupCache::COLD))
+    ->Arg(static_cast<int>(StartupCache::WARM))
+    ->Arg(static_cast<int>(StartupCache::FIRST_START))
     ->Iterations(7)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,7 +1,6 @@
 #include "platform/audio/AudioModule.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cmath>
 #include <cstring>
@@ -25,28 +24,34 @@ void MixIntoDevice(void* /*user*/, Uint8* stream, int bytes) {
                              VoiceMixer::Unrendered::SKIP);
 }
 
-bool OpenDevice() {
+// The opened device, or 0 when there is none to play on.
+SDL_AudioDeviceID OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Logger::Info(std::string("No sound device, playing silently: ") + SDL_GetError());
-        return false;
+        return 0;
     }
     // SDL's dummy driver eats samples at wall-clock speed; the frame clock is the better silence.
     const char* driver = SDL_GetCurrentAudioDriver();
     if (driver && std::strcmp(driver, "dummy") == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return 0;
     }
-    // No format changes allowed: SDL converts, and the hook always gets float stereo.
-    if (Mix_OpenAudioDevice(VoiceMixer::Shared().OutputRate(), AUDIO_F32SYS, 2,
-                            DEVICE_BUFFER_FRAMES, nullptr, 0) != 0) {
+    // No format changes allowed: SDL converts, and the callback always gets float stereo.
+    SDL_AudioSpec wanted{};
+    wanted.freq = VoiceMixer::Shared().OutputRate();
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = DEVICE_BUFFER_FRAMES;
+    wanted.callback = &MixIntoDevice;
+    SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device == 0) {
         Logger::Info(std::string("Unable to open the sound device, playing silently: ") +
-                     Mix_GetError());
+                     SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return 0;
     }
-    Mix_AllocateChannels(0);
-    Mix_HookMusic(&MixIntoDevice, nullptr);
-    return true;
+    SDL_PauseAudioDevice(device, 0);
+    return device;
 }
 
 }  // namespace
@@ -60,8 +65,7 @@ AudioModule::AudioModule(AudioOutput output) {
 
 AudioModule::~AudioModule() {
     if (device_) {
-        Mix_HookMusic(nullptr, nullptr);
-        Mix_CloseAudio();
+        SDL_CloseAudioDevice(device_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     VoiceMixer::Shared().StopAll();

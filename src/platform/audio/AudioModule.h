@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/EngineModule.h"
@@ -11,8 +12,8 @@ enum class AudioOutput {
     SILENT,  // no device: the frame clock moves the sounds on (headless runs, tests)
 };
 
-// Sound output for the main loop. With a device, SDL_mixer's device thread pulls the mix from
-// our own mixer through its music hook (VoiceMixer resamples every voice, which is how pitch
+// Sound output for the main loop. With a device, SDL's audio thread pulls the mix from our
+// own mixer through the device's callback (VoiceMixer resamples every voice, which is how pitch
 // glides); without one, each frame moves the voices on by its real duration, so playing, time
 // and fades advance exactly as with a device, without mixing a sample nobody hears. Every
 // frame's end passes the sources' volume, pan and pitch to their voices.
@@ -25,7 +26,7 @@ public:
 
     void EndFrame() override;
 
-    bool HasDevice() const { return device_; }
+    bool HasDevice() const { return device_ != 0; }
     // Without a device, mixes each frame's share into LastMix, for tests that listen to what a
     // device would play.
     void CaptureMix(bool capture) { capture_ = capture; }
@@ -33,7 +34,7 @@ public:
     const std::vector<float>& LastMix() const { return lastMix_; }
 
 private:
-    bool device_ = false;
+    std::uint32_t device_ = 0;  // SDL_AudioDeviceID, 0 for none
     bool capture_ = false;
     double pendingFrames_ = 0.0;
     std::vector<float> lastMix_;

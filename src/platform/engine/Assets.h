@@ -14,8 +14,11 @@ public:
     using Checker = std::function<bool(std::string_view name)>;
 
     static void RegisterKind(std::string kind, Checker exists);
-    // Empty when no checker is registered for the kind.
+    // Empty when no checker is registered for the kind. Each name is looked for once per content
+    // folder.
     static std::optional<bool> Exists(std::string_view kind, std::string_view name);
+    // Looks again on the next questions (a fresh start in tests).
+    static void ForgetAnswers();
 };
 
 }  // namespace rotavo::platform

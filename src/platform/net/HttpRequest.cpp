@@ -1,19 +1,11 @@
 #include "platform/net/HttpRequest.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
-
 #include "platform/net/Browser.h"
+#include "platform/net/CurlLibrary.h"
 
 namespace rotavo::platform {
 
 namespace {
-
-void InitializeOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 long Milliseconds(double seconds) {
     return seconds <= 0 ? 1 : static_cast<long>(seconds * 1000.0 + 0.5);
@@ -22,13 +14,15 @@ long Milliseconds(double seconds) {
 }  // namespace
 
 struct HttpRequest::Transfer {
+    const CurlLibrary& curl;
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
 
+    explicit Transfer(const CurlLibrary& library) : curl(library) {}
     ~Transfer() {
-        if (multi && easy) curl_multi_remove_handle(multi, easy);
-        if (easy) curl_easy_cleanup(easy);
-        if (multi) curl_multi_cleanup(multi);
+        if (multi && easy) curl.multiRemoveHandle(multi, easy);
+        if (easy) curl.easyCleanup(easy);
+        if (multi) curl.multiCleanup(multi);
     }
 };
 
@@ -42,29 +36,33 @@ HttpRequest::HttpRequest(std::string address, const HttpOptions& options)
         Finish("only http and https addresses are fetched");
         return;
     }
-    InitializeOnce();
-    transfer = std::make_unique<Transfer>();
-    transfer->multi = curl_multi_init();
-    transfer->easy = curl_easy_init();
+    const CurlLibrary& curl = CurlLibrary::Shared();
+    if (!curl.Error().empty()) {
+        Finish("no HTTP client: " + curl.Error());
+        return;
+    }
+    transfer = std::make_unique<Transfer>(curl);
+    transfer->multi = curl.multiInit();
+    transfer->easy = curl.easyInit();
     CURL* easy = transfer->easy;
     if (!transfer->multi || !easy) {
         Finish("the HTTP client could not be started");
         return;
     }
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.totalTimeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Rotavo/" ROTAVO_VERSION);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    if (curl_multi_add_handle(transfer->multi, easy) != CURLM_OK) {
+    curl.easySetopt(easy, CURLOPT_URL, url.c_str());
+    curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
+    curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.totalTimeoutSeconds));
+    curl.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    curl.easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl.easySetopt(easy, CURLOPT_USERAGENT, "Rotavo/" ROTAVO_VERSION);
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::Receive);
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, this);
+    if (curl.multiAddHandle(transfer->multi, easy) != CURLM_OK) {
         Finish("the HTTP client could not start the download");
         return;
     }
@@ -87,20 +85,21 @@ std::size_t HttpRequest::Receive(char* data, std::size_t size, std::size_t count
 
 bool HttpRequest::Poll() {
     if (done) return true;
+    const CurlLibrary& curl = transfer->curl;
     int running = 0;
-    if (curl_multi_perform(transfer->multi, &running) != CURLM_OK) {
+    if (curl.multiPerform(transfer->multi, &running) != CURLM_OK) {
         Finish("the HTTP client failed");
         return true;
     }
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(transfer->multi, &queued)) {
+    while (CURLMsg* message = curl.multiInfoRead(transfer->multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         CURLcode result = message->data.result;
-        curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easyGetinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
         if (tooLarge || result == CURLE_FILESIZE_EXCEEDED)
             Finish("the response is larger than " + std::to_string(maxBytes) + " bytes");
         else if (result != CURLE_OK)
-            Finish(curl_easy_strerror(result));
+            Finish(curl.easyStrerror(result));
         else if (status < 200 || status > 299)
             Finish("the service answered with status " + std::to_string(status));
         else

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Assets.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/ContentValidator.h"
 #include "platform/engine/Json.h"
@@ -379,6 +380,20 @@ TEST(PhysicsSettingsTest, ANumberTooLargeIsAProblemNotAnAbort) {
     PhysicsSettings::Parse(R"({"gravity": [0, 1e300]})", "physics.json", report);
     ASSERT_EQ(report.Errors().size(), 2u);
     EXPECT_EQ(report.Errors()[1].jsonPath, "/gravity");
+}
+
+// Existence answers are remembered, but only for the content folder they were found in.
+TEST(AssetsTest, AnAnswerHoldsForTheContentFolderItWasFoundIn) {
+    {
+        ContentSandbox with;
+        with.Write("sprites/Crate.svg",
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
+        EXPECT_EQ(Assets::Exists("sprite", "Crate"), true);
+        EXPECT_EQ(Assets::Exists("sprite", "Crate"), true);
+    }
+    ContentSandbox without;
+    EXPECT_EQ(Assets::Exists("sprite", "Crate"), false);
+    EXPECT_EQ(Assets::Exists("no such kind", "Crate"), std::nullopt);
 }
 
 // The game's own content: every file must load without a single problem.

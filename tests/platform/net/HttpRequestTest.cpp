@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/Sha256.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -73,6 +74,25 @@ TEST(HttpRequestTest, RefusedAddressesAreDoneAtOnce) {
     auto request = HttpRequest::Get("javascript:alert(1)");
     EXPECT_TRUE(request->IsDone());
     EXPECT_FALSE(request->Succeeded());
+}
+
+// The HTTP client library is opened on the first download; one that cannot serve says why.
+TEST(CurlLibraryTest, ALibraryThatCannotServeIsNamedWithTheReason) {
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"libcurl-not-installed.so.4", "could not be loaded"},
+        {"libm.so.6", "has no function curl_global_init"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::unique_ptr<platform::CurlLibrary> library = platform::CurlLibrary::Open(c.file);
+        EXPECT_NE(library->Error().find(c.file), std::string::npos) << library->Error();
+        EXPECT_NE(library->Error().find(c.reason), std::string::npos) << library->Error();
+    }
+    EXPECT_EQ(platform::CurlLibrary::Shared().Error(), "");
 }
 
 TEST(Sha256Test, DigestIsLowercaseHex) {
