@@ -47,7 +47,8 @@ private:
 };
 
 // A save of the preferences as the frame that asks for it (a rescue, a death) sees it. The
-// writer is idle, as it is between save points: its write is left out of the time.
+// writer is idle, as it is between save points: its write is left out of the time. A fixed
+// count, as each iteration also waits out a whole write the time does not include.
 void BM_PreferencesSaveOnTheFrame(benchmark::State& run) {
     PlayedPreferences preferences;
     int saves = 0;
@@ -60,7 +61,10 @@ void BM_PreferencesSaveOnTheFrame(benchmark::State& run) {
         BackgroundWriter::WaitForPendingWrites();
     }
 }
-BENCHMARK(BM_PreferencesSaveOnTheFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_PreferencesSaveOnTheFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 
 // The whole save, the write on the disk included, to tell the frame's share from the disk's.
 void BM_PreferencesSaveToDisk(benchmark::State& run) {
