@@ -15,6 +15,7 @@
 
 #include "platform/engine/Json.h"
 #include "platform/engine/Logger.h"
+#include "platform/files/BackgroundWriter.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/GuardedFile.h"
@@ -262,14 +263,11 @@ void Preferences::DeleteAll() {
     Loaded().values.clear();
 }
 
-bool Preferences::Save() {
+void Preferences::Save() {
     Store& store = Loaded();
     std::string text = Serialize(store.values);
-    auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    std::string error;
-    if (GuardedFile::Save(store.file, bytes, error)) return true;
-    Logger::Warning("Unable to save preferences: " + error);
-    return false;
+    BackgroundWriter::Save(store.file, std::vector<std::uint8_t>(text.begin(), text.end()),
+                           "Unable to save preferences to '" + store.file.string() + "'");
 }
 
 void Preferences::Reload() {

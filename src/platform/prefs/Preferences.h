@@ -23,8 +23,10 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // Writes the whole store to its file; false (with a warning) when that fails.
-    static bool Save();
+    // Encodes the whole store now and writes it to its file on the writer thread
+    // (BackgroundWriter), so the caller never waits for the disk. A write that fails is logged
+    // as an error with the file and the reason; the values stay in memory for the next save.
+    static void Save();
     // Forgets what is in memory; the next use reads the file again (after a change of the data
     // folder, or to look at what a restart would see).
     static void Reload();

@@ -3,9 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "platform/engine/Logger.h"
+#include "platform/files/BackgroundWriter.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/FileSystem.h"
 #include "support/TempFolder.h"
@@ -27,6 +33,11 @@ protected:
         DataFolder::SetOverride(previous);
     }
     std::filesystem::path File() const { return folder / Preferences::FILE_NAME; }
+    // The write happens on the writer thread; a test that looks at the files waits for it.
+    static void SaveAndWait() {
+        Preferences::Save();
+        BackgroundWriter::WaitForPendingWrites();
+    }
 
     const std::filesystem::path previous = DataFolder::Path();
     test::TempFolder folder;
@@ -40,7 +51,7 @@ TEST_F(PreferencesTest, SavedValuesSurviveARestart) {
     Preferences::SetFloat("muted dB", -INFINITY);
     Preferences::SetFloat("broken", NAN);
     Preferences::SetString("path/with~marks", "héllo \"quoted\"");
-    ASSERT_TRUE(Preferences::Save());
+    SaveAndWait();
 
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("stats.SAVES"), 12);
@@ -57,7 +68,7 @@ TEST_F(PreferencesTest, SavedValuesSurviveARestart) {
 
 TEST_F(PreferencesTest, UnsavedChangesAreLostOnRestart) {
     Preferences::SetInt("VirtualJoystickEnabled", 1);
-    ASSERT_TRUE(Preferences::Save());
+    SaveAndWait();
     Preferences::SetInt("VirtualJoystickEnabled", 0);
     Preferences::SetFloat("SoundVolume", -80.f);
     Preferences::DeleteAll();
@@ -117,7 +128,7 @@ TEST_P(DamagedPreferencesTest, WarnsStartsEmptyAndKeepsTheDamagedFile) {
 
     // The store works again and the next save replaces nothing the player had.
     Preferences::SetInt("stats.SAVES", 1);
-    ASSERT_TRUE(Preferences::Save());
+    SaveAndWait();
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("stats.SAVES"), 1);
     EXPECT_TRUE(FileSystem::Exists(kept));
@@ -155,7 +166,7 @@ TEST_F(PreferencesTest, ABadEntryIsLeftOutWithAWarningAndTheRestKept) {
     EXPECT_FALSE(FileSystem::Exists(folder / "preferences.json.damaged"));
 
     // The next save writes the good entries; the file as it was stays as the backup.
-    ASSERT_TRUE(Preferences::Save());
+    SaveAndWait();
     EXPECT_EQ(FileSystem::ReadAll(folder / "preferences.json.bak"), text);
     log.Clear();
     Preferences::Reload();
@@ -165,9 +176,9 @@ TEST_F(PreferencesTest, ABadEntryIsLeftOutWithAWarningAndTheRestKept) {
 
 TEST_F(PreferencesTest, ADamagedFileGivesWayToItsBackup) {
     Preferences::SetInt("stats.SAVES", 7);
-    ASSERT_TRUE(Preferences::Save());
+    SaveAndWait();
     Preferences::SetInt("stats.SAVES", 8);
-    ASSERT_TRUE(Preferences::Save());
+    SaveAndWait();
     ASSERT_TRUE(FileSystem::WriteAll(File(), R"({"ints": {"stats.SAV)"));
 
     Preferences::Reload();
@@ -196,10 +207,49 @@ TEST_F(PreferencesTest, SaveReportsAFailure) {
     Preferences::Reload();
     Preferences::SetInt("a", 1);
 
-    EXPECT_FALSE(Preferences::Save());
-    EXPECT_EQ(log.Count("Unable to save preferences"), 1) << log.Text();
-    EXPECT_THAT(log.Text(), HasSubstr((folder / "blocker" / "data" / "preferences.json").string()));
+    SaveAndWait();
+    const std::string file = (folder / "blocker" / "data" / "preferences.json").string();
+    EXPECT_EQ(log.Count("Unable to save preferences to '" + file + "': Unable to write '" + file +
+                        "': Not a directory"),
+              1)
+        << log.Text();
     EXPECT_THAT(log.Text(), Not(HasSubstr("damaged")));
+    // Nothing was lost: the values are still there for the next save.
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+}
+
+TEST_F(PreferencesTest, SavesInQuickSuccessionLeaveTheLastOnDisk) {
+    for (int saves = 1; saves <= 20; ++saves) {
+        Preferences::SetInt("stats.SAVES", saves);
+        Preferences::Save();
+    }
+    BackgroundWriter::WaitForPendingWrites();
+    EXPECT_THAT(FileSystem::ReadAll(File()).value_or(""), HasSubstr("\"stats.SAVES\": 20\n"));
+    // A backup, when the writer reached an earlier save, holds that earlier one.
+    if (auto backup = FileSystem::ReadAll(folder / "preferences.json.bak")) {
+        EXPECT_THAT(*backup, Not(HasSubstr("\"stats.SAVES\": 20\n")));
+    }
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("stats.SAVES"), 20);
+}
+
+// A child that saves and ends at once, as the game does when the player quits.
+TEST_F(PreferencesTest, AnOrderlyExitLeavesTheLastSaveOnDisk) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (int saves = 1; saves <= 5; ++saves) {
+            Preferences::SetInt("stats.SAVES", saves);
+            Preferences::SetString("padding", std::string(100'000, 'x'));
+            Preferences::Save();
+        }
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("stats.SAVES"), 5);
 }
 
 }  // namespace
