@@ -84,8 +84,8 @@ public:
             if (texture) SDL_DestroyTexture(texture);
     }
 
-    void Draw(SDL_Texture* target) {
-        SDL_SetRenderTarget(renderer_, target);
+    // Into the current target: the window's picture, as our layer draws.
+    void Draw() {
         SDL_SetRenderDrawColor(renderer_, 40, 60, 90, 255);
         SDL_RenderClear(renderer_);
         for (size_t index : order_) {
@@ -168,7 +168,7 @@ void BM_SpriteListOurLayerAgainstRawSdl(benchmark::State& state) {
         device.SetTarget(nullptr);
         finish();
         auto middle = Clock::now();
-        raw.Draw(device.FrameTarget());
+        raw.Draw();
         finish();
         auto end = Clock::now();
         ours += std::chrono::duration<double>(middle - start).count();
