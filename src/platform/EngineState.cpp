@@ -1,6 +1,7 @@
 #include "platform/EngineState.h"
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Random.h"
@@ -27,6 +28,7 @@ void EngineState::Reset() {
     Logger::Reset();
     Preferences::Reload();
     AudioMixer::ClearCache();
+    Assets::ForgetFound();
     Screen::SetLayout(0, 0, Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT, 1.f);
 }
 
