@@ -28,7 +28,7 @@ void EngineState::Reset() {
     Logger::Reset();
     Preferences::Reload();
     AudioMixer::ClearCache();
-    Assets::ForgetAnswers();
+    Assets::ForgetFound();
     Screen::SetLayout(0, 0, Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT, 1.f);
 }
 

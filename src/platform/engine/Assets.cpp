@@ -1,6 +1,8 @@
 #include "platform/engine/Assets.h"
 
+#include <filesystem>
 #include <map>
+#include <set>
 
 #include "platform/files/ContentFolder.h"
 
@@ -12,42 +14,40 @@ std::map<std::string, Assets::Checker, std::less<>>& checkers() {
     return table;
 }
 
-// Content does not change under a running game, while a template instantiated a hundred times
-// names the same sprites and sounds a hundred times: each is looked for on disk once. The
-// answers belong to one content folder.
-struct Answers {
+// Assets found, by kind and name, in the content folder they were found in.
+struct Found {
     std::filesystem::path folder;
-    std::map<std::string, bool, std::less<>> byKindAndName;
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> assets;
 };
-
-Answers& answers() {
-    static Answers known;
+Found& found() {
+    static Found known;
     return known;
 }
 }  // namespace
 
 void Assets::RegisterKind(std::string kind, Checker exists) {
     checkers()[std::move(kind)] = std::move(exists);
+    ForgetFound();
 }
 
 std::optional<bool> Assets::Exists(std::string_view kind, std::string_view name) {
     auto it = checkers().find(kind);
     if (it == checkers().end()) return std::nullopt;
-    Answers& known = answers();
+    Found& known = found();
     if (std::filesystem::path folder = ContentFolder::Path(); folder != known.folder) {
-        known.byKindAndName.clear();
+        known.assets.clear();
         known.folder = std::move(folder);
     }
-    std::string key = std::string(kind) + '\0' + std::string(name);
-    if (auto answer = known.byKindAndName.find(key); answer != known.byKindAndName.end())
-        return answer->second;
-    bool exists = it->second(name);
-    known.byKindAndName.emplace(std::move(key), exists);
-    return exists;
+    auto ofKind = known.assets.find(kind);
+    if (ofKind != known.assets.end() && ofKind->second.contains(name)) return true;
+    if (!it->second(name)) return false;
+    if (ofKind == known.assets.end()) ofKind = known.assets.try_emplace(std::string(kind)).first;
+    ofKind->second.emplace(name);
+    return true;
 }
 
-void Assets::ForgetAnswers() {
-    answers() = Answers();
+void Assets::ForgetFound() {
+    found() = {};
 }
 
 }  // namespace rotavo::platform

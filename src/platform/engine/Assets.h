@@ -14,11 +14,12 @@ public:
     using Checker = std::function<bool(std::string_view name)>;
 
     static void RegisterKind(std::string kind, Checker exists);
-    // Empty when no checker is registered for the kind. Each name is looked for once per content
-    // folder.
+    // Empty when no checker is registered for the kind. An asset found once is taken to stay
+    // while the content folder does: objects made at run time ask for the same few again and
+    // again, and a check may look at the disk.
     static std::optional<bool> Exists(std::string_view kind, std::string_view name);
-    // Looks again on the next questions (a fresh start in tests).
-    static void ForgetAnswers();
+    // Forgets what was found (the process state's reset).
+    static void ForgetFound();
 };
 
 }  // namespace rotavo::platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Logger.h"
+#include "platform/engine/Scene.h"
 
 namespace rotavo::platform {
 
@@ -38,6 +39,7 @@ SequenceId Component::StartSequence(Sequence sequence) {
     auto runner = std::make_unique<SequenceRunner>(id, sequence.Release());
     SequenceRunner& started = *runner;
     sequences_.push_back(std::move(runner));
+    if (!sequenced_) gameObject_->scene().EnlistSequenced(*this);
     started.Resume();
     return id;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/ComponentCallbacks.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Sequence.h"
@@ -81,6 +82,9 @@ private:
     bool enabledDelivered_ = false;  // OnEnable delivered and not yet undone by OnDisable
     bool started_ = false;
     bool destroyed_ = false;
+    ComponentCallbacks::Mask callbacks_ = ComponentCallbacks::ALL;
+    bool sequenced_ = false;        // in its scene's list of components with sequences
+    std::uint64_t sceneOrder_ = 0;  // rank in its scene's component list
     std::vector<std::unique_ptr<SequenceRunner>> sequences_;
 };
 

@@ -10,15 +10,18 @@ class Collider2D;
 class Collision2D;
 class Component;
 
-// Which of the costly optional callbacks a component kind overrides, learnt from its type where
-// it is made (GameObject::AddComponent<T>, ComponentRegistry::Register<T>), so the engine leaves
-// out work for callbacks nobody listens to. A kind never seen counts as overriding all of them.
+// Which of the per-step and per-frame callbacks a component kind overrides, learnt from its type
+// where it is made (GameObject::AddComponent<T>, ComponentRegistry::Register<T>), so the engine
+// leaves out work for callbacks nobody listens to. A kind never seen counts as overriding all.
 class ComponentCallbacks {
 public:
     using Mask = std::uint8_t;
     static constexpr Mask COLLISION_STAY = 1;
     static constexpr Mask TRIGGER_STAY = 2;
-    static constexpr Mask ALL = COLLISION_STAY | TRIGGER_STAY;
+    static constexpr Mask FIXED_UPDATE = 4;
+    static constexpr Mask UPDATE = 8;
+    static constexpr Mask LATE_UPDATE = 16;
+    static constexpr Mask ALL = COLLISION_STAY | TRIGGER_STAY | FIXED_UPDATE | UPDATE | LATE_UPDATE;
 
     template <class T>
     static constexpr Mask Overridden() {
@@ -31,6 +34,11 @@ public:
         if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay2D),
                                       void (Component::*)(Collider2D&)>)
             mask |= TRIGGER_STAY;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            mask |= FIXED_UPDATE;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= UPDATE;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+            mask |= LATE_UPDATE;
         return mask;
     }
 

@@ -38,6 +38,13 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    scene_->Unindex(*this);
+    tag_ = std::move(tag);
+    scene_->Index(*this);
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
@@ -53,9 +60,10 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
-    callbacks_ |= ComponentCallbacks::Of(c);
+    c.callbacks_ = ComponentCallbacks::Of(c);
+    callbacks_ |= c.callbacks_;
     components_.push_back(std::move(component));
-    scene_->components_.push_back(&c);
+    scene_->Enlist(c);
     if (live_ && activeInHierarchy_) ActivateComponent(c);
 }
 

@@ -58,7 +58,7 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
     void SetLayer(int layer);
@@ -165,6 +165,7 @@ private:
 
     std::string name_;
     std::string tag_{UNTAGGED};
+    std::uint64_t sceneOrder_ = 0;  // rank in its scene's object list, for the tag index
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -19,8 +19,37 @@ Scene::~Scene() {
 GameObject& Scene::NewObject(std::string name) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
     GameObject& object = *objects_.back();
+    object.sceneOrder_ = nextObjectOrder_++;
     roots_.push_back(&object);
     return object;
+}
+
+void Scene::Index(GameObject& object) {
+    if (object.CompareTag(GameObject::UNTAGGED)) return;
+    std::vector<GameObject*>& list = tagged_[object.Tag()];
+    auto at = std::upper_bound(list.begin(), list.end(), &object, [](const auto* a, const auto* b) {
+        return a->sceneOrder_ < b->sceneOrder_;
+    });
+    list.insert(at, &object);
+}
+
+void Scene::Unindex(GameObject& object) {
+    if (auto it = tagged_.find(object.Tag()); it != tagged_.end()) std::erase(it->second, &object);
+}
+
+template <class Visit>
+void Scene::VisitTagged(std::string_view tag, Visit&& visit) const {
+    auto take = [&](GameObject* object) {
+        return object->ActiveInHierarchy() && !object->destroyPending_ && object->CompareTag(tag) &&
+               visit(*object);
+    };
+    if (tag == GameObject::UNTAGGED) {
+        for (const auto& object : objects_)
+            if (take(object.get())) return;
+    } else if (auto it = tagged_.find(tag); it != tagged_.end()) {
+        for (GameObject* object : it->second)
+            if (take(object)) return;
+    }
 }
 
 void Scene::AddRoot(GameObject& object) {
@@ -44,17 +73,20 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-    for (const auto& object : objects_)
-        if (object->ActiveInHierarchy() && !object->destroyPending_ && object->CompareTag(tag))
-            return object.get();
-    return nullptr;
+    GameObject* found = nullptr;
+    VisitTagged(tag, [&](GameObject& object) {
+        found = &object;
+        return true;
+    });
+    return found;
 }
 
 std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
-    for (const auto& object : objects_)
-        if (object->ActiveInHierarchy() && !object->destroyPending_ && object->CompareTag(tag))
-            found.push_back(object.get());
+    VisitTagged(tag, [&](GameObject& object) {
+        found.push_back(&object);
+        return false;
+    });
     return found;
 }
 
@@ -77,12 +109,29 @@ void Scene::Destroy(Component& component, float delay) {
     pendingDestructions_.push_back({nullptr, &component, Time::Elapsed() + delay});
 }
 
+void Scene::Enlist(Component& c) {
+    c.sceneOrder_ = nextComponentOrder_++;
+    components_.push_back(&c);
+    if (c.callbacks_ & ComponentCallbacks::FIXED_UPDATE) fixedUpdaters_.push_back(&c);
+    if (c.callbacks_ & ComponentCallbacks::UPDATE) updaters_.push_back(&c);
+    if (c.callbacks_ & ComponentCallbacks::LATE_UPDATE) lateUpdaters_.push_back(&c);
+}
+
+bool Scene::Earlier(const Component* a, const Component* b) {
+    return a->sceneOrder_ < b->sceneOrder_;
+}
+
+void Scene::EnlistSequenced(Component& c) {
+    c.sequenced_ = true;
+    sequenced_.insert(std::upper_bound(sequenced_.begin(), sequenced_.end(), &c, Earlier), &c);
+}
+
 template <class Callback>
-void Scene::Dispatch(Callback&& callback) {
+void Scene::Dispatch(const std::vector<Component*>& to, Callback&& callback) {
     // Components added during the pass wait for their Start, so the snapshot size suffices.
-    size_t count = components_.size();
+    size_t count = to.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = to[i];
         if (c->started_ && c->enabledDelivered_ && !c->destroyed_ &&
             !c->gameObject_->destroyPending_)
             callback(*c);
@@ -101,27 +150,38 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdate() {
-    Dispatch([](Component& c) { c.FixedUpdate(); });
+    Dispatch(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-    Dispatch([](Component& c) { c.Update(); });
+    Dispatch(updaters_, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunSequences() {
-    size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+    // In component order, as far as the components there were when the pass began. A sequence
+    // may give another component its first one: it runs in this pass when that one comes later.
+    std::uint64_t end = nextComponentOrder_;
+    auto next = sequenced_.begin();
+    while (next != sequenced_.end() && (*next)->sceneOrder_ < end) {
+        Component* c = *next;
+        std::uint64_t done = c->sceneOrder_;
         if (!c->sequences_.empty() && !c->destroyed_) c->TickSequences();
+        next = std::upper_bound(
+            sequenced_.begin(), sequenced_.end(), done,
+            [](std::uint64_t order, const Component* b) { return order < b->sceneOrder_; });
     }
+    std::erase_if(sequenced_, [](Component* c) {
+        c->sequenced_ = !c->sequences_.empty() && !c->destroyed_;
+        return !c->sequenced_;
+    });
 }
 
 void Scene::RunLateUpdate() {
-    Dispatch([](Component& c) { c.LateUpdate(); });
+    Dispatch(lateUpdaters_, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::RunApplicationPause(bool paused) {
-    Dispatch([paused](Component& c) { c.OnApplicationPause(paused); });
+    Dispatch(components_, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 bool Scene::ProcessDestructions(bool everything) {
@@ -160,6 +220,7 @@ void Scene::DestroyNow(Component& c) {
     c.StopAllSequences();
     c.destroyed_ = true;
     if (c.awake_) c.OnDestroy();
+    lostComponents_.push_back(c.gameObject_);
     needsCompaction_ = true;
 }
 
@@ -192,11 +253,16 @@ void Scene::Compact() {
     if (!needsCompaction_) return;
     needsCompaction_ = false;
     auto dead = [](Component* c) { return c->destroyed_; };
-    std::erase_if(components_, dead);
-    std::erase_if(pendingStart_, dead);
-    for (auto& object : objects_)
+    for (auto* list :
+         {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &sequenced_, &pendingStart_})
+        std::erase_if(*list, dead);
+    // Only the objects that lost one: most frames destroy a few components of hundreds.
+    for (GameObject* object : lostComponents_)
         std::erase_if(object->components_, [](const auto& c) { return c->destroyed_; });
-    std::erase_if(objects_, [](const auto& o) { return o->destroyPending_ && !o->live_; });
+    lostComponents_.clear();
+    auto gone = [](const GameObject* o) { return o->destroyPending_ && !o->live_; };
+    for (auto& [tag, list] : tagged_) std::erase_if(list, gone);
+    std::erase_if(objects_, [&](const auto& o) { return gone(o.get()); });
 }
 
 void Scene::TakeOver(GameObject& root) {
@@ -212,10 +278,16 @@ void Scene::TakeOver(GameObject& root) {
                                [go](const auto& o) { return o.get() == go; });
         objects_.push_back(std::move(*it));
         from.objects_.erase(it);
+        from.Unindex(*go);
         go->scene_ = this;
+        go->sceneOrder_ = nextObjectOrder_++;
+        Index(*go);
         for (const auto& c : go->components_) {
-            std::erase(from.components_, c.get());
-            components_.push_back(c.get());
+            for (auto* list : {&from.components_, &from.fixedUpdaters_, &from.updaters_,
+                               &from.lateUpdaters_, &from.sequenced_})
+                std::erase(*list, c.get());
+            Enlist(*c);
+            if (c->sequenced_) EnlistSequenced(*c);
             if (std::erase(from.pendingStart_, c.get()) > 0) pendingStart_.push_back(c.get());
         }
     }

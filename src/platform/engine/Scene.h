@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -58,6 +59,7 @@ public:
     void TakeOver(GameObject& root);
 
 private:
+    friend class Component;
     friend class GameObject;
     friend class SceneBuilder;
 
@@ -65,8 +67,18 @@ private:
     GameObject& NewObject(std::string name);
     void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);
+    // The tag index holds every tagged object of the scene, in the order of objects_.
+    void Index(GameObject& object);
+    void Unindex(GameObject& object);
+    template <class Visit>
+    void VisitTagged(std::string_view tag, Visit&& visit) const;
+    // Into the lists of every callback its kind overrides.
+    void Enlist(Component& component);
+    // Into the list the sequence pass walks, from its first sequence until it has none left.
+    void EnlistSequenced(Component& component);
+    static bool Earlier(const Component* a, const Component* b);
     template <class Callback>
-    void Dispatch(Callback&& callback);
+    static void Dispatch(const std::vector<Component*>& to, Callback&& callback);
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void Compact();
@@ -81,8 +93,22 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;
+    // Subsets of components_, same order: only those whose kind overrides the callback.
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> sequenced_;
     std::vector<Component*> pendingStart_;
+    std::vector<GameObject*> lostComponents_;  // objects with components destroyed since Compact
     std::vector<PendingDestruction> pendingDestructions_;
+    struct TagHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view tag) const { return std::hash<std::string_view>{}(tag); }
+    };
+    // Tag look-ups run every frame; the untagged majority stays out of the index.
+    std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> tagged_;
+    std::uint64_t nextObjectOrder_ = 0;
+    std::uint64_t nextComponentOrder_ = 0;
     bool needsCompaction_ = false;
 };
 

@@ -91,21 +91,32 @@ std::vector<Canvas*> Canvas::InDrawOrder() {
 Graphic* Canvas::Raycast(Vector2 screenPoint) {
     std::vector<Canvas*> canvases = InDrawOrder();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        std::vector<Graphic*> graphics = (*canvas)->Graphics();
-        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-            if ((*g)->Raycast(screenPoint)) return *g;
+        // Runs every frame for the pointer: the last hit in drawing order is the topmost, and
+        // no list of graphics is built for it.
+        Graphic* top = nullptr;
+        (*canvas)->ForEachGraphic([&](Graphic& graphic) {
+            if (graphic.Raycast(screenPoint)) top = &graphic;
+        });
+        if (top) return top;
     }
     return nullptr;
 }
 
-std::vector<Graphic*> Canvas::Graphics() const {
-    std::vector<Graphic*> graphics;
+template <class Visit>
+void Canvas::ForEachGraphic(Visit&& visit) const {
     gameObject().VisitHierarchy(Inactive::Exclude, [&](const GameObject& object) {
         if (object.IsBeingDestroyed()) return true;
-        for (Graphic* graphic : object.GetComponents<Graphic>())
-            if (graphic->IsActiveAndEnabled()) graphics.push_back(graphic);
+        for (const auto& component : object.Components())
+            if (auto* graphic = ComponentCast<Graphic>(component.get());
+                graphic && graphic->IsActiveAndEnabled())
+                visit(*graphic);
         return true;
     });
+}
+
+std::vector<Graphic*> Canvas::Graphics() const {
+    std::vector<Graphic*> graphics;
+    ForEachGraphic([&](Graphic& graphic) { graphics.push_back(&graphic); });
     return graphics;
 }
 

@@ -57,6 +57,8 @@ public:
 
 private:
     static void LayOut(Transform& element, const Rect* parentArea);
+    template <class Visit>
+    void ForEachGraphic(Visit&& visit) const;
 };
 
 }  // namespace rotavo::platform::ui

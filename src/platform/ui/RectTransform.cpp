@@ -49,23 +49,23 @@ std::optional<Rect> RectTransform::ParentArea() const {
 
 Vector2 RectTransform::Size() const {
     std::optional<Rect> area = ParentArea();
-    return SizeIn(area ? &*area : nullptr);
+    return SizeIn(area ? &*area : nullptr, IsRootCanvas());
 }
 
-Vector2 RectTransform::SizeIn(const Rect* parentArea) const {
-    if (IsRootCanvas()) return GetComponent<Canvas>()->Size();
+Vector2 RectTransform::SizeIn(const Rect* parentArea, bool root) const {
+    if (root) return GetComponent<Canvas>()->Size();
     Vector2 parentSize = parentArea ? Vector2{parentArea->width, parentArea->height} : Vector2{};
     return Scale(parentSize, anchorMax - anchorMin) + sizeDelta;
 }
 
 Rect RectTransform::LocalRect() const {
     std::optional<Rect> area = ParentArea();
-    return LocalRectIn(area ? &*area : nullptr);
+    return LocalRectIn(area ? &*area : nullptr, IsRootCanvas());
 }
 
-Rect RectTransform::LocalRectIn(const Rect* parentArea) const {
-    Vector2 size = SizeIn(parentArea);
-    Vector2 origin = -Scale(IsRootCanvas() ? Vector2{0.5f, 0.5f} : pivot, size);
+Rect RectTransform::LocalRectIn(const Rect* parentArea, bool root) const {
+    Vector2 size = SizeIn(parentArea, root);
+    Vector2 origin = -Scale(root ? Vector2{0.5f, 0.5f} : pivot, size);
     return {origin.x, origin.y, size.x, size.y};
 }
 
@@ -92,7 +92,8 @@ void RectTransform::ApplyLayout() {
 }
 
 Rect RectTransform::ApplyLayout(const Rect* parentArea) {
-    if (IsRootCanvas()) return LocalRectIn(parentArea);  // the canvas places itself
+    // Asked once: the layout pass visits every element each frame.
+    if (IsRootCanvas()) return LocalRectIn(parentArea, true);  // the canvas places itself
     Vector3 local = transform().LocalPosition();
     if (hasWritten_ && (local.x != written_.x || local.y != written_.y))
         anchoredPosition += local.XY() - written_;
@@ -101,7 +102,7 @@ Rect RectTransform::ApplyLayout(const Rect* parentArea) {
         transform().SetLocalPosition({position.x, position.y, local.z});
     written_ = position;
     hasWritten_ = true;
-    return LocalRectIn(parentArea);
+    return LocalRectIn(parentArea, false);
 }
 
 Canvas* RectTransform::RootCanvas() const {

@@ -57,8 +57,9 @@ public:
 private:
     // The parent's local rectangle, or nothing when the parent is no UI element.
     std::optional<Rect> ParentArea() const;
-    Vector2 SizeIn(const Rect* parentArea) const;
-    Rect LocalRectIn(const Rect* parentArea) const;
+    // `root`: whether this is a root canvas's element, which places itself.
+    Vector2 SizeIn(const Rect* parentArea, bool root) const;
+    Rect LocalRectIn(const Rect* parentArea, bool root) const;
     Vector2 LayoutPosition(const Rect* parentArea) const;
     bool IsRootCanvas() const;
 

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
@@ -116,6 +119,30 @@ TEST_F(HierarchyTest, LookUpsByKindAndTagHonourInactiveObjects) {
     EXPECT_EQ(SceneManager::FindWithTag("Ukko"), &leaf);
     EXPECT_EQ(SceneManager::FindObjectOfType<Marker>(), &marker);
     EXPECT_EQ(root.GetComponentInChildren<Marker>(), &marker);
+}
+
+TEST_F(HierarchyTest, TaggedObjectsAreFoundInCreationOrderWhenTheyWereTagged) {
+    GameObject& a = GameObject::Create("A");
+    GameObject& b = GameObject::Create("B");
+    GameObject& c = GameObject::Create("C");
+    for (GameObject* object : {&c, &a, &b}) object->SetTag("Crew");
+    using Found = std::vector<GameObject*>;
+    EXPECT_EQ(SceneManager::FindAllWithTag("Crew"), (Found{&a, &b, &c}));
+    EXPECT_EQ(SceneManager::FindWithTag("Crew"), &a);
+
+    b.SetTag("Passenger");
+    EXPECT_EQ(SceneManager::FindAllWithTag("Crew"), (Found{&a, &c}));
+    EXPECT_EQ(SceneManager::FindAllWithTag("Passenger"), (Found{&b}));
+    EXPECT_EQ(SceneManager::FindAllWithTag(GameObject::UNTAGGED), Found{});
+
+    Destroy(a);
+    EXPECT_EQ(SceneManager::FindAllWithTag("Crew"), (Found{&c}));  // at once, not at frame end
+    Step();
+    SceneManager::DontDestroyOnLoad(c);
+    EXPECT_EQ(SceneManager::FindAllWithTag("Crew"), (Found{&c}));
+    c.SetTag(std::string(GameObject::UNTAGGED));
+    EXPECT_EQ(SceneManager::FindAllWithTag("Crew"), Found{});
+    EXPECT_EQ(SceneManager::FindWithTag(GameObject::UNTAGGED), &c);
 }
 
 }  // namespace

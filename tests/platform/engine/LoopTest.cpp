@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
@@ -20,6 +23,23 @@ public:
     }
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
 };
+
+std::vector<std::string> calls;
+
+// Kinds that override different callbacks, one of them only through its base.
+class Ticker : public Component {
+public:
+    std::string label;
+    void Update() override { calls.push_back(label + ":Update"); }
+};
+class InheritedTicker : public Ticker {};
+class LateTicker : public Component {
+public:
+    std::string label;
+    void FixedUpdate() override { calls.push_back(label + ":FixedUpdate"); }
+    void LateUpdate() override { calls.push_back(label + ":LateUpdate"); }
+};
+class Idle : public Component {};
 
 class LoopTest : public EngineTest {
 protected:
@@ -57,6 +77,21 @@ TEST_F(LoopTest, FocusChangesReachComponentsOncePerChange) {
     engine.SetApplicationPaused(true);
     engine.SetApplicationPaused(false);
     EXPECT_EQ(counter.pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(LoopTest, EachCallbackReachesTheKindsThatOverrideItInCreationOrder) {
+    GameObject& first = GameObject::Create("First");
+    first.AddComponent<Idle>();
+    first.AddComponent<LateTicker>().label = "a";
+    first.AddComponent<InheritedTicker>().label = "b";
+    GameObject& second = GameObject::Create("Second");
+    second.AddComponent<Ticker>().label = "c";
+    second.AddComponent<LateTicker>().label = "d";
+    Step();  // the Starts
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:FixedUpdate", "d:FixedUpdate", "b:Update",
+                                               "c:Update", "a:LateUpdate", "d:LateUpdate"}));
 }
 
 }  // namespace

@@ -43,6 +43,22 @@ public:
     }
 };
 
+std::vector<std::string> ticks;
+
+// Notes each frame it is resumed, and may start the first sequence of another component.
+class Ticking : public Component {
+public:
+    std::string label;
+    Ticking* wakes = nullptr;
+    Sequence Tick(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ticks.push_back(label);
+            if (wakes && i == 1) wakes->StartSequence(wakes->Tick(1));
+            co_await NextFrame{};
+        }
+    }
+};
+
 class SequenceTest : public EngineTest {
 protected:
     Stepper& stepper = GameObject::Create("Host").AddComponent<Stepper>();
@@ -106,6 +122,25 @@ TEST_F(SequenceTest, CannotStartOnAnInactiveObject) {
     stepper.gameObject().SetActive(false);
     EXPECT_EQ(stepper.StartSequence(stepper.Timed(0.1f)), 0u);
     EXPECT_TRUE(stepper.steps.empty());
+}
+
+TEST_F(SequenceTest, SequencesAdvanceInComponentOrderWhicheverStartedFirst) {
+    Ticking* made[3];
+    for (int i = 0; i < 3; ++i) {
+        made[i] = &GameObject::Create("T").AddComponent<Ticking>();
+        made[i]->label = std::string(1, static_cast<char>('a' + i));
+    }
+    auto& [a, b, c] = made;
+    c->StartSequence(c->Tick(3));
+    b->wakes = a;
+    b->StartSequence(b->Tick(2));
+    ticks.clear();
+    Step();
+    // b's first sequence started before the pass and a's during it, behind the cursor.
+    EXPECT_EQ(ticks, (std::vector<std::string>{"b", "a", "c"}));
+    ticks.clear();
+    Step();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"c"}));
 }
 
 }  // namespace
