@@ -4,6 +4,10 @@
 #include <csignal>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -28,6 +32,7 @@ extern "C" void OnQuitSignal(int signal) {
 
 Engine::Engine(EngineOptions options) : options_(options) {
     current = this;
+    ReturnLargeBlocksWhenFreed();
     Time::Reset();
     Random::Shared().Seed(options_.seed);
     quitSignalled = 0;
@@ -35,6 +40,16 @@ Engine::Engine(EngineOptions options) : options_(options) {
     if (options_.quitOnSignals)
         for (int signal : QUIT_SIGNALS)
             if (std::signal(signal, OnQuitSignal) == SIG_IGN) std::signal(signal, SIG_IGN);
+}
+
+void Engine::ReturnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    // glibc raises its threshold for giving a block its own mapping each time such a block is
+    // freed, so after the first texture or sprite raster goes, the next ones come from the heap,
+    // which keeps their space once they are freed: each stage change left megabytes behind. A
+    // fixed threshold also turns that adjustment off.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(LARGE_BLOCK_BYTES));
+#endif
 }
 
 Engine::~Engine() {

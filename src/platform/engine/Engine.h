@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -28,6 +29,12 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
+    // Blocks this large or larger get a mapping of their own, given back to the system as soon
+    // as they are freed (textures and sprite rasters are megabytes); set for the process when an
+    // engine starts.
+    static constexpr size_t LARGE_BLOCK_BYTES = size_t{1} << 20;
+    static void ReturnLargeBlocksWhenFreed();
+
     const EngineOptions& Options() const { return options_; }
 
     void AddModule(std::unique_ptr<EngineModule> module);

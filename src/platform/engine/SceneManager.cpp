@@ -20,6 +20,7 @@ struct Scenes {
     std::unique_ptr<Scene> persistent;
     std::string pendingName;
     std::shared_ptr<SceneLoad> pendingLoad;
+    std::uint64_t loads = 0;
 };
 
 Scenes& scenes() {
@@ -103,6 +104,7 @@ bool SceneManager::Replace(std::string_view name, ContentReport* report) {
         // The old scene goes first, so nothing of it can see the new one.
         scenes().active.reset();
         scenes().active = std::make_unique<Scene>(std::string(name));
+        ++scenes().loads;
         SceneBuilder builder(*scenes().active, out);
         builder.BuildScene(*document, "content/scenes/" + std::string(name) + ".json");
         builder.Finish();
@@ -119,6 +121,10 @@ void SceneManager::Validate(std::string_view name, ContentReport& report) {
         builder.BuildScene(*document, "content/scenes/" + std::string(name) + ".json");
         builder.Finish(false);
     }
+}
+
+std::uint64_t SceneManager::LoadCount() {
+    return scenes().loads;
 }
 
 std::shared_ptr<const SceneLoad> SceneManager::LoadScene(std::string_view name) {

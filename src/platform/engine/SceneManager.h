@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ public:
     static bool LoadNow(std::string_view name, ContentReport* report = nullptr);
     // Builds the scene aside, without waking anything, to check its content.
     static void Validate(std::string_view name, ContentReport& report);
+    // How many times the active scene has been replaced, so caches can tell a scene change.
+    static std::uint64_t LoadCount();
     // Requests a load that takes effect at the start of the next frame.
     static std::shared_ptr<const SceneLoad> LoadScene(std::string_view name);
     // As LoadScene; the load is a frame-start step too, so the calling frame finishes first.

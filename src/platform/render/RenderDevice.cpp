@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "platform/engine/Logger.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/files/FileSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlImage.h"
@@ -204,6 +205,7 @@ void RenderDevice::Present() {
     // Now and then, between frames, when no picture is queued for drawing.
     constexpr std::uint64_t SWEEP_INTERVAL = 300;
     if (++frameNumber_ % SWEEP_INTERVAL == 0) FreeUnusedSprites();
+    FreePreviousSceneSprites();
     if (options_.headless) {
         FinishFrame();
         return;
@@ -350,11 +352,24 @@ void RenderDevice::UploadFinishedSprites() {
 }
 
 void RenderDevice::FreeUnusedSprites() {
+    if (frameNumber_ > UNUSED_SPRITE_FRAMES)
+        FreeSpritesDrawnBefore(frameNumber_ - UNUSED_SPRITE_FRAMES);
+}
+
+void RenderDevice::FreePreviousSceneSprites() {
+    if (std::uint64_t loads = SceneManager::LoadCount(); loads != sceneLoads_) {
+        sceneLoads_ = loads;
+        sceneFirstFrame_ = frameNumber_ - 1;  // the frame just drawn
+    } else if (frameNumber_ == sceneFirstFrame_ + SCENE_SETTLE_FRAMES) {
+        FreeSpritesDrawnBefore(sceneFirstFrame_);
+    }
+}
+
+void RenderDevice::FreeSpritesDrawnBefore(std::uint64_t frame) {
     for (auto it = spriteRasters_.begin(); it != spriteRasters_.end();) {
         SpriteRaster& raster = it->second;
         // Failures stay remembered; pictures being made are not ours to free yet.
-        bool unused =
-            raster.ready && raster.image && frameNumber_ - raster.lastDrawn > UNUSED_SPRITE_FRAMES;
+        bool unused = raster.ready && raster.image && raster.lastDrawn < frame;
         if (!unused) {
             ++it;
             continue;

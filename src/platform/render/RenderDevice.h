@@ -89,6 +89,9 @@ public:
     // Sprite pictures at hand (every size, silhouettes too); those not drawn for
     // UNUSED_SPRITE_FRAMES frames are freed.
     static constexpr int UNUSED_SPRITE_FRAMES = 1800;
+    // After a scene change, the pictures only the scenes before drew are freed once the new one
+    // has been drawn this many frames: a stage's backdrop is megabytes.
+    static constexpr int SCENE_SETTLE_FRAMES = 120;
     int SpritePictureCount() const { return static_cast<int>(spriteRasters_.size()); }
     int AtlasPageCount() const { return atlas_ ? atlas_->PageCount() : 0; }
     // A soft round dot, the default particle.
@@ -101,6 +104,8 @@ private:
     void MakeBuiltInTextures();
     void UploadSprites(std::vector<SpriteRasterizer::Result> results);
     void FreeUnusedSprites();
+    void FreeSpritesDrawnBefore(std::uint64_t frame);
+    void FreePreviousSceneSprites();
     // Ends a headless frame as a present does in a window: drawn before the next one starts.
     void FinishFrame();
 
@@ -134,6 +139,8 @@ private:
     std::unique_ptr<SpriteRasterizer> rasterizer_;
     bool spritesAwaited_ = false;
     std::uint64_t frameNumber_ = 0;
+    std::uint64_t sceneLoads_ = 0;
+    std::uint64_t sceneFirstFrame_ = 0;
     void (*glFinish_)() = nullptr;
 };
 

@@ -1,5 +1,11 @@
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -69,6 +75,25 @@ TEST_F(LoopTest, ALongFrameIsClampedAndTheTimeScaleSlowsTheClocks) {
     Step(60);
     EXPECT_EQ(counter.fixedSteps, 25);
     Time::SetTimeScale(1.f);
+}
+
+TEST_F(LoopTest, LargeBlocksGetMappingsOfTheirOwnHoweverManyCameBefore) {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "glibc's own allocator only";
+#else
+    // Freed from the heap instead, each stage's backdrop left its megabytes behind.
+    constexpr size_t BLOCK = 8 * Engine::LARGE_BLOCK_BYTES;
+    static void* volatile block = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        size_t mapped = mallinfo2().hblkhd;
+        block = std::malloc(BLOCK);
+        ASSERT_NE(block, nullptr);
+        std::memset(block, 1, BLOCK);
+        EXPECT_GE(mallinfo2().hblkhd, mapped + BLOCK) << "block " << i;
+        std::free(block);
+        EXPECT_EQ(mallinfo2().hblkhd, mapped) << "block " << i;
+    }
+#endif
 }
 
 TEST_F(LoopTest, FocusChangesReachComponentsOncePerChange) {

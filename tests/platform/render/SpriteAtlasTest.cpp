@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/SceneManager.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/SpriteAtlas.h"
@@ -74,6 +75,30 @@ TEST_F(SpriteAtlasTest, SizesOfASpriteNoLongerDrawnAreFreed) {
     Image frame = Frame();
     EXPECT_TRUE(Near(frame.PixelAt(640 + 30, 360), RED));
     EXPECT_TRUE(Near(frame.PixelAt(640 + 100, 360), BLUE));
+}
+
+TEST_F(SpriteAtlasTest, PicturesOnlyThePreviousSceneDrewGoSoonAfterASceneChange) {
+    content.Write("scenes/first.json", R"({"objects": []})");
+    content.Write("scenes/second.json", R"({"objects": []})");
+    for (const char* name : {"Red", "Blue", "Green"}) WriteSprite(name, "#ff0000");
+    RenderDevice& device = *RenderDevice::Current();
+    ASSERT_TRUE(SceneManager::LoadNow("first"));
+    MakeCamera(BLUE);
+    MakeSprite("Red");
+    MakeSprite("Blue", {2.f, 0.f, 0.f});
+    Step(2);
+    EXPECT_EQ(device.SpritePictureCount(), 2);
+
+    // The next stage: the same red, a green instead of the blue.
+    ASSERT_TRUE(SceneManager::LoadNow("second"));
+    MakeCamera(BLUE);
+    MakeSprite("Red");
+    MakeSprite("Green", {2.f, 0.f, 0.f});
+    Step(RenderDevice::SCENE_SETTLE_FRAMES - 1);
+    EXPECT_EQ(device.SpritePictureCount(), 3);
+    Step(2);
+    EXPECT_EQ(device.SpritePictureCount(), 2);
+    EXPECT_TRUE(Near(Frame().PixelAt(640, 360), RED));
 }
 
 }  // namespace
