@@ -117,12 +117,12 @@ void DrawList::Picture(const SortKey& key, const SpriteImage& image, const Vecto
             flat.opaque = band.opaque;
             BeginItem(key, flat);
             Color32 top = Modulate(band.topColor, tint), bottom = Modulate(band.bottomColor, tint);
-            int first = Vertex(part[0], bottom, {});
+            int corner = Vertex(part[0], bottom, {});
             Vertex(part[1], bottom, {});
             Vertex(part[2], top, {});
             Vertex(part[3], top, {});
-            Triangle(first, first + 1, first + 2);
-            Triangle(first, first + 2, first + 3);
+            Triangle(corner, corner + 1, corner + 2);
+            Triangle(corner, corner + 2, corner + 3);
         } else {
             SpriteImage rows = image;
             rows.bands = nullptr;
